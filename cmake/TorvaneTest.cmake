@@ -1,0 +1,27 @@
+# torvane_add_test(<name> SOURCES <files...> LIBS <targets...> [DIRECTORY <dir>])
+# One Qt Test program, registered with CTest, run on the offscreen platform in a
+# UTF-8 locale so that file names and texts behave alike on every machine.
+function(torvane_add_test name)
+    cmake_parse_arguments(ARG "" "DIRECTORY" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt5::Test torvane_testsupport ${ARG_LIBS} torvane_options)
+    if(ARG_DIRECTORY)
+        set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ARG_DIRECTORY})
+    endif()
+    add_test(NAME ${name} COMMAND ${name})
+    set(environment QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 LC_ALL=C.UTF-8
+        QT_LOGGING_RULES=qt.qpa.*=false
+        LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0
+        UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 300)
+endfunction()
+
+# Every tst_*.cpp of the calling folder becomes one test program linked with LIBS.
+function(torvane_add_tests_in_folder)
+    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+    foreach(test ${tests})
+        get_filename_component(name ${test} NAME_WE)
+        torvane_add_test(${name} SOURCES ${test} LIBS ${ARG_LIBS})
+    endforeach()
+endfunction()

@@ -1,0 +1,49 @@
+#include "mainwindow.h"
+
+#include "mainwindowform.h"
+#include "messages.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QMessageBox>
+#include <QTextBrowser>
+#include <QThread>
+
+QString g_openState;
+
+static void initResources()
+{
+    Q_INIT_RESOURCE(torvane);
+}
+
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_form(new MainWindowForm)
+{
+    initResources();
+    m_form->setupUi(this);
+    setStyleSheet(QStringLiteral("QMessageBox > QLabel {margin-top:10px; margin-bottom:10px;}"));
+    resize(1280, 800);
+    qDebug() << "Thread:" << QThread::currentThreadId() << "MainWindow::MainWindow()";
+    on_pushButton_NewProject_clicked();
+}
+
+MainWindow::~MainWindow()
+{
+    delete m_form;
+}
+
+void MainWindow::appendLog(QString message)
+{
+    m_form->textBrowser->append(Messages::logLine(QDateTime::currentDateTime(), message));
+    m_form->textBrowser->moveCursor(QTextCursor::End, QTextCursor::MoveAnchor);
+}
+
+void MainWindow::prompt(const QString &message)
+{
+    QMessageBox::warning(this, QStringLiteral("提示"), message, QMessageBox::Ok,
+                         QMessageBox::NoButton);
+}
+
+QString MainWindow::applicationDir() const
+{
+    return QCoreApplication::applicationDirPath();
+}

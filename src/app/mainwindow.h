@@ -1,0 +1,82 @@
+#pragma once
+
+#include "params/paraminfo.h"
+
+#include <QByteArray>
+#include <QMainWindow>
+#include <QString>
+#include <QVector>
+
+class MainWindowForm;
+class QLineEdit;
+
+// How far the user has come in choosing a pair of files: empty, "ProgramIsOpen",
+// "ConfigIsOpen" or "AllIsOpen".
+extern QString g_openState;
+
+// The one window: it owns the project's state and runs the six toolbar operations.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Read-only views of the state, for the tests and the tools that drive the window.
+    const MainWindowForm *form() const { return m_form; }
+    bool startNewPair() const { return m_startNewPair; }
+    bool isNewProject() const { return m_isNewProject; }
+    bool projectLoaded() const { return m_projectLoaded; }
+    QString configPath() const { return m_configPath; }
+    QString programPath() const { return m_programPath; }
+    QString savedProgramPath() const { return m_savedProgramPath; }
+    QByteArray programData() const { return m_programData; }
+    QString chipSeries() const { return m_chipSeries; }
+    qint32 paramCount() const { return m_paramCount; }
+    quint32 baseAddr() const { return m_baseAddr; }
+    const QVector<ParamInfo> &params() const { return m_params; }
+    const QVector<TabInfo> &tabs() const { return m_tabs; }
+
+    void appendLog(QString message);
+    QString applicationDir() const;
+
+private slots:
+    void on_pushButton_OpenConfig_clicked();
+    void on_pushButton_OpenProgram_clicked();
+    void on_pushButton_NewProject_clicked();
+    void on_pushButton_SaveConfig_clicked();
+    void on_pushButton_SaveProgram_clicked();
+    void on_pushButton_AutoProgram_clicked();
+
+private:
+    void prompt(const QString &message);
+    QString chooseExistingFile(const QString &nameFilter);
+    void startPairWith(QString &path, const QString &chosenLabel, const QString &state,
+                       const QString &nextFileInstruction);
+
+    void loadProject();
+    bool loadParameterFile();
+    bool loadProgramFile();
+    void buildEditorTabs();
+    void clampToRange(int index, QLineEdit *edit);
+
+    bool canSave();
+    bool editorValuesAreValid();
+    void readEditorValue(int index);
+    bool saveParameterFile(const QString &path);
+
+    MainWindowForm *m_form;
+    bool m_startNewPair = false;
+    bool m_isNewProject = false;
+    QString m_configPath;
+    QString m_programPath;
+    QString m_savedProgramPath;
+    QByteArray m_programData;
+    QString m_chipSeries;
+    qint32 m_paramCount = 0;
+    quint32 m_baseAddr = 0;
+    QVector<ParamInfo> m_params;
+    QVector<TabInfo> m_tabs;
+    bool m_projectLoaded = false;
+};

@@ -1,0 +1,32 @@
+#include "messages.h"
+
+namespace Messages {
+
+QString colouredValue(const QString &label, const QString &colour, const QString &value)
+{
+    return label + QStringLiteral(" <span style='color:") + colour + QStringLiteral("'>") +
+           value.toHtmlEscaped() + QStringLiteral("</span>");
+}
+
+QString instruction(const QString &text)
+{
+    return QStringLiteral("<span style='color:orange'>") + text + QStringLiteral("</span>");
+}
+
+QString logLine(const QDateTime &when, const QString &message)
+{
+    return QStringLiteral("<div>") + when.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")) +
+           QLatin1Char(' ') + message.trimmed() + QStringLiteral("</div>");
+}
+
+QString promptText(const QString &message)
+{
+    return QStringLiteral("<p style='line-height:30px'>") + message + QStringLiteral("</p>");
+}
+
+QString promptText(const QString &label, const QString &value)
+{
+    return promptText(label + value.toHtmlEscaped());
+}
+
+} // namespace Messages

@@ -1,0 +1,22 @@
+#include "startup.h"
+
+#include "mainwindow.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+int runTorvane(int &argc, char **argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    // Warnings of the toolkit must never end the process, whatever the environment says.
+    qputenv("QT_FATAL_WARNINGS", "0");
+
+    QApplication application(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));
+    MainWindow window;
+    window.show();
+    return application.exec();
+}

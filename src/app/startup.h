@@ -1,0 +1,5 @@
+#pragma once
+
+// Sets up the toolkit, shows the main window on the template pair and runs the event loop
+// until the window is closed; returns the event loop's exit code.
+int runTorvane(int &argc, char **argv);

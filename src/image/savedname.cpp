@@ -1,0 +1,53 @@
+#include "savedname.h"
+
+#include "crc16.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+QString dateText(const QDate &date)
+{
+    return date.toString(QStringLiteral("yyyy-MM-dd"));
+}
+} // namespace
+
+QString programStem(const QString &programPath)
+{
+    static const QRegularExpression savedTail(
+        QStringLiteral("^(.*?)(\\d{4}-\\d{2}-\\d{2})_cksum-([a-fA-F0-9]+)$"));
+    const QString baseName = QFileInfo(programPath).baseName();
+    const QRegularExpressionMatch match = savedTail.match(baseName);
+    if (!match.hasMatch())
+        return baseName;
+    QString stem = match.captured(1);
+    if (stem.endsWith(QLatin1Char('_')))
+        stem.chop(1);
+    return stem;
+}
+
+QString proposedProgramName(const QString &stem, const QDate &date, quint16 crc)
+{
+    return stem + QLatin1Char('_') + dateText(date) + QLatin1String("_cksum-") + formatCrc16(crc) +
+           QLatin1String(".bin");
+}
+
+bool checksumMismatch(const QString &chosenPath, quint16 crc)
+{
+    static const QRegularExpression checksumTail(
+        QStringLiteral("(\\d{4}-\\d{2}-\\d{2})_cksum-([a-fA-F0-9]+)\\.bin$"));
+    const QRegularExpressionMatch match = checksumTail.match(chosenPath);
+    return match.hasMatch() && match.captured(2) != formatCrc16(crc);
+}
+
+QString companionConfigPath(const QString &programPath)
+{
+    const QFileInfo info(programPath);
+    return info.absolutePath() + QLatin1Char('/') + info.baseName() + QLatin1String(".ini");
+}
+
+QString proposedConfigName(const QString &configPath, const QDate &date)
+{
+    return QFileInfo(configPath).baseName() + QLatin1Char('_') + dateText(date) +
+           QLatin1String(".ini");
+}

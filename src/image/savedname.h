@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+// Saved program images are named <stem>_<yyyy-MM-dd>_cksum-<crc>.bin and saved
+// parameter files <name>_<yyyy-MM-dd>.ini, so that a file's age and checksum show in
+// its name.
+
+// The name a program file is saved under again: its base name (up to the first "."),
+// with an earlier "_<date>_cksum-<crc>" tail removed rather than extended.
+QString programStem(const QString &programPath);
+
+// <stem>_<yyyy-MM-dd>_cksum-<four hex digits>.bin
+QString proposedProgramName(const QString &stem, const QDate &date, quint16 crc);
+
+// Whether a path ending in "<date>_cksum-<hex>.bin" names a checksum other than crc in
+// formatCrc16's spelling (case counts). A path without that tail never mismatches.
+bool checksumMismatch(const QString &chosenPath, quint16 crc);
+
+// The parameter file beside a program file: same folder, base name + ".ini".
+QString companionConfigPath(const QString &programPath);
+
+// <base name of configPath>_<yyyy-MM-dd>.ini
+QString proposedConfigName(const QString &configPath, const QDate &date);

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "paraminfo.h"
+
+#include <QStringList>
+
+class ProfileFile;
+
+// The rules that take a parameter file's values apart.
+
+// "tabs": titles split at every "|", empty parts kept; an empty value gives one empty title.
+QStringList splitTabTitles(const QString &tabs);
+// "tab%dparam": numbers split at every ",", empty parts kept, each signed decimal or 0.
+QVector<qint32> parseTabParamNumbers(const QString &text);
+
+// "var": the variable name, a blank, the hexadecimal address (with or without "0x").
+// A missing or malformed address reads as 0.
+struct VarField
+{
+    QString name;
+    quint32 address = 0;
+};
+VarField parseVar(const QString &var);
+
+// "range": lower bound "~" upper bound, unsigned decimal each (a bad bound reads as 0).
+// Anything but exactly two parts gives no bounds.
+struct RangeBounds
+{
+    bool valid = false;
+    quint32 min = 0;
+    quint32 max = 0;
+};
+RangeBounds parseRange(const QString &text);
+
+// "options": entries split at ","; an entry of exactly two "|"-pieces is value and label.
+QVector<ParamOption> parseOptions(const QString &text);
+
+// "hexdisplay" is set only by the whole value "1".
+bool isHexDisplay(const QString &text);
+
+// "value" read by the parameter's type: a number masked to the type's width, the bits of
+// a single-precision float, or 0 for any other type.
+quint32 readValueByType(const QString &type, const QString &valueText);
+
+// Everything a parameter file declares.
+struct ParameterTable
+{
+    qint32 paramCount = 0;
+    quint32 baseAddr = 0;
+    QString chipSeries;
+    QVector<TabInfo> tabs;
+    QVector<ParamInfo> params;
+    // False when "params_count" names more parameters than the file can hold (a negative
+    // count, or more than it has sections): the file is incomplete and params stays empty.
+    bool countValid = true;
+};
+ParameterTable readParameterTable(const ProfileFile &file);

@@ -1,0 +1,213 @@
+#include "profilefile.h"
+
+#include "profileparse.h"
+#include "valuetext.h"
+
+#include <QFile>
+#include <QMap>
+#include <QSaveFile>
+#include <QSet>
+
+namespace {
+
+bool holdsLineBreak(const QByteArray &text)
+{
+    return text.contains('\n') || text.contains('\r');
+}
+
+// Gathered writes are found by both names, folded as the file's names are matched.
+QByteArray writeId(ProfileName section, ProfileName key)
+{
+    return lowerCase(section) + '\n' + lowerCase(key);
+}
+
+QByteArray toByteArray(ProfileName name)
+{
+    return QByteArray(name.data, name.size);
+}
+
+} // namespace
+
+ProfileFile::ProfileFile(const QString &path) : m_path(path) {}
+
+QString ProfileFile::path() const
+{
+    return m_path;
+}
+
+const ProfileParse &ProfileFile::parse() const
+{
+    if (!m_parse) {
+        QFile file(m_path);
+        QByteArray bytes;
+        if (file.open(QIODevice::ReadOnly))
+            bytes = file.readAll();
+        // A file that exists but cannot be read must not be overwritten with only our lines.
+        if (file.error() != QFileDevice::NoError && file.exists())
+            m_readError = file.errorString();
+        m_parse = QSharedPointer<const ProfileParse>::create(bytes);
+    }
+    return *m_parse;
+}
+
+QByteArray ProfileFile::readProfileString(const QByteArray &section, const QByteArray &key,
+                                          int maxLength) const
+{
+    const ProfileName sectionName = trimmedName(section);
+    const ProfileName keyName = trimmedName(key);
+    ProfileName value;
+    const auto written = m_writes.isEmpty() ? m_writeIndex.constEnd()
+                                            : m_writeIndex.constFind(writeId(sectionName, keyName));
+    if (written != m_writeIndex.constEnd()) {
+        const QByteArray &text = m_writes.at(*written).value;
+        value = readableValue(text.constData(), text.constData() + text.size());
+    } else {
+        const ProfileParse &parse = this->parse();
+        const ProfileSection *const found = parse.section(sectionName);
+        const ProfileKey *const foundKey = found ? parse.key(*found, keyName) : nullptr;
+        if (!foundKey)
+            return QByteArray();
+        value = ProfileName{parse.data.constData() + foundKey->valueStart, foundKey->valueSize};
+    }
+    return QByteArray(value.data, qBound(0, maxLength, value.size));
+}
+
+int ProfileFile::sectionCount() const
+{
+    const ProfileParse &parse = this->parse();
+    QSet<QByteArray> added;
+    for (const Write &write : m_writes) {
+        const ProfileName name = trimmedName(write.section);
+        if (!parse.section(name))
+            added.insert(lowerCase(name));
+    }
+    return parse.sectionCount() + added.size();
+}
+
+bool ProfileFile::setValue(const QByteArray &section, const QByteArray &key,
+                           const QByteArray &value)
+{
+    const ProfileName sectionName = trimmedName(section);
+    const ProfileName keyName = trimmedName(key);
+    const char keyStart = keyName.size > 0 ? keyName.data[0] : '\0';
+    if (holdsLineBreak(section) || holdsLineBreak(key) || holdsLineBreak(value) ||
+        section.contains(']') || key.contains('=') || keyStart == ';' || keyStart == '[') {
+        m_error = QStringLiteral("The section, key or value cannot be written as one line of a "
+                                 "profile file.");
+        return false;
+    }
+    const QByteArray id = writeId(sectionName, keyName);
+    const auto found = m_writeIndex.constFind(id);
+    if (found != m_writeIndex.constEnd()) {
+        m_writes[*found].value = value;
+    } else {
+        m_writeIndex.insert(id, m_writes.size());
+        m_writes.append(Write{toByteArray(sectionName), toByteArray(keyName), value});
+    }
+    return true;
+}
+
+QByteArray ProfileFile::withWrites(const ProfileParse &parse) const
+{
+    // Changes to the file's lines, by byte position, so that the file is copied in one pass
+    // however many there are.
+    struct Splice
+    {
+        QByteArray inserted;
+        int replacedEnd = -1;
+        QByteArray replacement;
+    };
+    QMap<int, Splice> splices;
+    QVector<QByteArray> newSections; // header and key lines, in first-written order
+    QHash<QByteArray, int> newSectionIndex;
+    const QByteArray &newline = parse.newline;
+
+    for (const Write &write : m_writes) {
+        const ProfileName sectionName = trimmedName(write.section);
+        const ProfileSection *const section = parse.section(sectionName);
+        if (!section) {
+            const QByteArray id = lowerCase(sectionName);
+            auto found = newSectionIndex.constFind(id);
+            if (found == newSectionIndex.constEnd()) {
+                found = newSectionIndex.insert(id, newSections.size());
+                newSections.append('[' + write.section + ']' + newline);
+            }
+            newSections[*found] += write.key + '=' + write.value + newline;
+        } else if (const ProfileKey *key = parse.key(*section, trimmedName(write.key))) {
+            Splice &splice = splices[key->lineStart];
+            splice.replacedEnd = key->lineEnd;
+            splice.replacement = toByteArray(key->name) + '=' + write.value;
+        } else {
+            Splice &splice = splices[section->insertAt];
+            if (splice.inserted.isEmpty() && section->insertNeedsBreak)
+                splice.inserted = newline;
+            splice.inserted += write.key + '=' + write.value + newline;
+        }
+    }
+
+    const QByteArray &data = parse.data;
+    QByteArray bytes;
+    bytes.reserve(data.size() + 64 * m_writes.size());
+    int copied = 0;
+    for (auto splice = splices.cbegin(); splice != splices.cend(); ++splice) {
+        bytes.append(data.constData() + copied, splice.key() - copied);
+        bytes += splice->inserted;
+        copied = splice.key();
+        if (splice->replacedEnd >= 0) {
+            bytes += splice->replacement;
+            copied = splice->replacedEnd;
+        }
+    }
+    bytes.append(data.constData() + copied, data.size() - copied);
+    if (!newSections.isEmpty()) {
+        if (bytes.size() > parse.bodyStart && !bytes.endsWith('\n') && !bytes.endsWith('\r'))
+            bytes += newline;
+        for (const QByteArray &section : qAsConst(newSections))
+            bytes += section;
+    }
+    return bytes;
+}
+
+bool ProfileFile::commit()
+{
+    if (m_writes.isEmpty())
+        return true;
+    const ProfileParse &current = parse();
+    if (!m_readError.isEmpty()) {
+        m_error = m_readError;
+        return false;
+    }
+    const QByteArray bytes = withWrites(current);
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        m_error = file.errorString();
+        return false;
+    }
+    m_parse = QSharedPointer<const ProfileParse>::create(bytes);
+    m_writes.clear();
+    m_writeIndex.clear();
+    m_error.clear();
+    return true;
+}
+
+QString ProfileFile::errorString() const
+{
+    return m_error;
+}
+
+bool ProfileFile::writeProfileString(const QByteArray &section, const QByteArray &key,
+                                     const QByteArray &value)
+{
+    return setValue(section, key, value) && commit();
+}
+
+bool ProfileFile::writeProfileInt(const QByteArray &section, const QByteArray &key, qint32 value)
+{
+    return writeProfileString(section, key, QByteArray::number(value));
+}
+
+quint32 readProfileNumber(const ProfileFile &file, const QString &section, const QString &key)
+{
+    return parseUnsigned(
+        QString::fromUtf8(file.readProfileString(section.toUtf8(), key.toUtf8(), 260)));
+}

@@ -1,0 +1,91 @@
+#include "valuetext.h"
+
+#include <cstring>
+
+quint32 parseNumber(const QString &text, bool *ok)
+{
+    const bool hex = text.trimmed().toLower().startsWith(QLatin1String("0x"));
+    bool converted = false;
+    const quint32 number = text.toUInt(&converted, hex ? 16 : 10);
+    if (ok)
+        *ok = converted;
+    return converted ? number : 0;
+}
+
+quint32 parseUnsigned(const QString &text)
+{
+    return parseNumber(text, nullptr);
+}
+
+float parseFloat(const QString &text)
+{
+    return text.toFloat();
+}
+
+bool isFloatText(const QString &text)
+{
+    // toFloat refuses a magnitude beyond the single range, which would otherwise be
+    // saved as infinity; NaN is no value a parameter can take.
+    bool fits = false;
+    const float number = text.toFloat(&fits);
+    return fits && !qIsNaN(number);
+}
+
+quint32 floatBits(float value)
+{
+    quint32 bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+float floatFromBits(quint32 bits)
+{
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+QString formatFloat(float value)
+{
+    QString text = QString::number(static_cast<double>(value), 'f', 3);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.append(QLatin1Char('0'));
+    return text;
+}
+
+QString formatValue(const ParamInfo &param)
+{
+    if (isFloatType(param.type))
+        return formatFloat(floatFromBits(param.value));
+    const quint32 maximum = typeMaximum(param.type);
+    if (maximum == 0)
+        return QString();
+    const quint32 value = param.value & maximum;
+    if (param.hexDisplay != 1)
+        return QString::number(value);
+    const int digits = maximum == 0xFF ? 2 : maximum == 0xFFFF ? 4 : 8;
+    return QStringLiteral("0x") + QStringLiteral("%1").arg(value, digits, 16, QLatin1Char('0'));
+}
+
+quint32 typeMaximum(const QString &type)
+{
+    if (type == QLatin1String("uint8_t"))
+        return 0xFFu;
+    if (type == QLatin1String("uint16_t"))
+        return 0xFFFFu;
+    if (type == QLatin1String("uint32_t"))
+        return 0xFFFFFFFFu;
+    return 0;
+}
+
+bool isIntegerType(const QString &type)
+{
+    return typeMaximum(type) != 0;
+}
+
+bool isFloatType(const QString &type)
+{
+    return type == QLatin1String("float");
+}

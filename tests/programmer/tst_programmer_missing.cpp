@@ -1,0 +1,36 @@
+#include "programmer/commandurl.h"
+#include "programmer/programmer.h"
+#include "standinprogrammer.h"
+
+#include <QtTest>
+
+// No desktop entry at all handles zentaburn: URLs.
+class TestProgrammerMissing : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void nothingIsFoundOrStarted();
+
+private:
+    StandinProgrammer m_emptyHome;
+};
+
+void TestProgrammerMissing::initTestCase()
+{
+    QVERIFY(m_emptyHome.isValid());
+}
+
+void TestProgrammerMissing::nothingIsFoundOrStarted()
+{
+    QCOMPARE(findProgrammer(), QString());
+    QString tried = QStringLiteral("left from before");
+    QCOMPARE(
+        startProgrammer(commandUrl(QStringLiteral("X1"), QStringLiteral("/fw/motor.bin")), &tried),
+        ProgrammerStart::NotInstalled);
+    QCOMPARE(tried, QString());
+}
+
+QTEST_GUILESS_MAIN(TestProgrammerMissing)
+#include "tst_programmer_missing.moc"

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+#include <QQueue>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+
+// What a message box showed.
+struct MessageBoxRecord
+{
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+};
+
+// Answers the modal dialogs that the code under test opens, in the order they were
+// scripted: it watches QApplication::activeModalWidget() and handles each new one with the
+// next step. A dialog that was not expected is recorded as an error and rejected.
+class DialogAnswerer : public QObject
+{
+public:
+    DialogAnswerer();
+
+    // The next dialog is a message box: record it, then press the button.
+    DialogAnswerer &answerMessageBox(QMessageBox::StandardButton button = QMessageBox::Ok);
+    // The next dialog is a file dialog: select the path and accept.
+    DialogAnswerer &answerFileDialog(const QString &path);
+    // The next dialog is a file dialog: cancel it.
+    DialogAnswerer &cancelFileDialog();
+
+    bool allAnswered() const { return m_steps.isEmpty(); }
+    const QVector<MessageBoxRecord> &messageBoxes() const { return m_messageBoxes; }
+    // The message boxes' texts, in order.
+    QStringList messageTexts() const;
+    const QStringList &errors() const { return m_errors; }
+
+private:
+    using Step = std::function<void(QWidget *dialog)>;
+    void answerActiveDialog();
+
+    QTimer m_timer;
+    QQueue<Step> m_steps;
+    QList<QPointer<QWidget>> m_answered;
+    QVector<MessageBoxRecord> m_messageBoxes;
+    QStringList m_errors;
+};

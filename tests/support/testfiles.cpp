@@ -1,0 +1,20 @@
+#include "testfiles.h"
+
+#include <QFile>
+
+QString sourcePath(const QString &relativePath)
+{
+    return QStringLiteral(TORVANE_SOURCE_DIR "/") + relativePath;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
