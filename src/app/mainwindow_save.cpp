@@ -6,15 +6,14 @@
 
 #include "editor/editorvalue.h"
 #include "image/crc16.h"
+#include "image/imagefile.h"
 #include "image/programimage.h"
 #include "image/savedname.h"
-#include "params/profilefile.h"
+#include "params/parameterwriter.h"
 
 #include <QDate>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
-#include <QSaveFile>
 #include <QTabWidget>
 
 namespace {
@@ -66,14 +65,13 @@ void MainWindow::on_pushButton_SaveProgram_clicked()
         return;
     }
 
-    // Written through a save file, so that an earlier file of that name survives a failure.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    switch (writeImageFile(path, m_programData)) {
+    case ImageWrite::Written:
+        break;
+    case ImageWrite::CannotOpen:
         prompt(Messages::promptText(QStringLiteral("无法打开 "), QDir::toNativeSeparators(path)));
         return;
-    }
-    if (file.write(m_programData) != m_programData.size() || !file.commit()) {
-        file.cancelWriting();
+    case ImageWrite::CannotWrite:
         prompt(cannotWrite(path));
         return;
     }
@@ -125,25 +123,15 @@ void MainWindow::readEditorValue(int index)
 
 bool MainWindow::saveParameterFile(const QString &path)
 {
-    // A new target starts as a copy of the loaded file; it is removed again if the values
-    // cannot be written, so that a failed save leaves nothing behind.
-    const bool copied = !QFile::exists(path);
-    if (copied && !QFile::copy(m_configPath, path)) {
-        prompt(cannotWrite(path));
-        return false;
-    }
-    ProfileFile file(path);
-    bool gathered = true;
-    for (int c = 0; c < m_paramCount && gathered; ++c) {
+    QVector<ParameterValue> values;
+    for (int c = 0; c < m_paramCount; ++c) {
         if (!m_params.at(c).widget)
             continue;
         readEditorValue(c);
         if (const auto text = writtenValueText(m_params.at(c)))
-            gathered = file.setValue("param" + QByteArray::number(c + 1), "value", text->toUtf8());
+            values.append(ParameterValue{c + 1, text->toUtf8()});
     }
-    if (!gathered || !file.commit()) {
-        if (copied)
-            QFile::remove(path);
+    if (!writeParameterValues(path, m_configPath, values)) {
         prompt(cannotWrite(path));
         return false;
     }

@@ -3,6 +3,30 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+
+namespace {
+
+void selectAndAccept(QFileDialog *dialog, const QString &path)
+{
+    dialog->selectFile(path);
+    // selectFile leaves the name field alone while it has the focus: type the name there
+    // as a user would.
+    if (!dialog->selectedFiles().contains(path)) {
+        if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            name->setText(QFileInfo(path).fileName());
+    }
+    static_cast<QDialog *>(dialog)->accept(); // protected in QFileDialog, public in QDialog
+    // While the dialog still reads its folder it may drop the selection and stay open:
+    // select again until it closes.
+    QTimer::singleShot(50, dialog, [dialog, path] {
+        if (dialog->isVisible())
+            selectAndAccept(dialog, path);
+    });
+}
+
+} // namespace
 
 DialogAnswerer::DialogAnswerer()
 {
@@ -40,10 +64,10 @@ DialogAnswerer &DialogAnswerer::answerFileDialog(const QString &path)
             QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
             return;
         }
-        fileDialog->selectFile(path);
-        // Queued: an overwrite question raised by accept() runs its own event loop, in
-        // which this timer must be able to fire again.
-        QMetaObject::invokeMethod(fileDialog, "accept", Qt::QueuedConnection);
+        // Not from this timer's slot: an overwrite question raised by accept() runs its own
+        // event loop, in which this timer must be able to fire again.
+        QTimer::singleShot(0, fileDialog,
+                           [fileDialog, path] { selectAndAccept(fileDialog, path); });
     });
     return *this;
 }
@@ -71,6 +95,12 @@ void DialogAnswerer::answerActiveDialog()
     QWidget *dialog = QApplication::activeModalWidget();
     if (!dialog || m_answered.contains(dialog))
         return;
+    // A dialog seen for the first time may still be inside show(), before its event loop
+    // runs: an answer then would hide it for good. Answer it on the next tick.
+    if (m_seen != dialog) {
+        m_seen = dialog;
+        return;
+    }
     m_answered.append(dialog);
     if (m_steps.isEmpty()) {
         m_errors << QStringLiteral("unexpected dialog %1: %2")

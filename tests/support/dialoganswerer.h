@@ -44,6 +44,7 @@ private:
 
     QTimer m_timer;
     QQueue<Step> m_steps;
+    QPointer<QWidget> m_seen;
     QList<QPointer<QWidget>> m_answered;
     QVector<MessageBoxRecord> m_messageBoxes;
     QStringList m_errors;

@@ -1,0 +1,326 @@
+// Choosing and loading a pair of files on the real window: New Project, Open Program,
+// Open Config, and the open state that guides the user through the pair.
+#include "app/mainwindow.h"
+#include "app/mainwindowform.h"
+
+#include "dialoganswerer.h"
+#include "projectfixture.h"
+#include "windowdriver.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+const QString programPrompt =
+    QStringLiteral("<p style='line-height:30px'>程序文件已打开, 接下来请打开参数文件</p>");
+const QString configPrompt =
+    QStringLiteral("<p style='line-height:30px'>参数文件已打开, 接下来请打开程序文件</p>");
+const QString addressPrompt =
+    QStringLiteral("<p style='line-height:30px'>地址设置错误，超出文件范围</p>");
+
+int pageCount(const MainWindow &window)
+{
+    return window.form()->tabWidget->count();
+}
+
+// Runs one click with the dialogs it raises answered; fails the test on a surprise.
+#define CLICK_ANSWERED(window, button, answerer)                                                   \
+    do {                                                                                           \
+        clickButton(&(window), button);                                                            \
+        QVERIFY2((answerer).errors().isEmpty(),                                                    \
+                 qPrintable((answerer).errors().join(QLatin1Char('\n'))));                         \
+        QVERIFY((answerer).allAnswered());                                                         \
+    } while (false)
+
+} // namespace
+
+class WorkflowTest : public QObject
+{
+    Q_OBJECT
+
+    ProjectFixture m_files;
+
+    // Brings the window from its start on the templates to an open state and flag.
+    bool reach(MainWindow &window, const QString &state, bool startNewPair)
+    {
+        DialogAnswerer answerer;
+        if (state.isEmpty()) {
+            g_openState.clear(); // as after a start without templates
+        } else if (state == QLatin1String("ProgramIsOpen")) {
+            answerer.answerFileDialog(m_files.goodProgram());
+            clickButton(&window, "pushButton_OpenProgram");
+            if (startNewPair) { // a completion that fails
+                answerer.answerFileDialog(m_files.badCountConfig()).answerMessageBox();
+                clickButton(&window, "pushButton_OpenConfig");
+            }
+        } else if (state == QLatin1String("ConfigIsOpen")) {
+            answerer.answerFileDialog(m_files.goodConfig());
+            clickButton(&window, "pushButton_OpenConfig");
+            if (startNewPair) {
+                answerer.answerFileDialog(m_files.shortProgram()).answerMessageBox();
+                clickButton(&window, "pushButton_OpenProgram");
+            }
+        }
+        return answerer.allAnswered() && answerer.errors().isEmpty() && g_openState == state &&
+               window.startNewPair() == startNewPair;
+    }
+
+private slots:
+    void startsOnTheTemplates()
+    {
+        MainWindow window;
+        QCOMPARE(g_openState, QStringLiteral("AllIsOpen"));
+        QVERIFY(window.startNewPair());
+        QVERIFY(window.isNewProject());
+        QVERIFY(window.projectLoaded());
+        QCOMPARE(pageCount(window), 2);
+        QCOMPARE(window.configPath(),
+                 window.applicationDir() + QStringLiteral("/Template/Torvane.ini"));
+        QCOMPARE(
+            logLines(&window),
+            QStringList({QStringLiteral("新建参数文件"), QStringLiteral("芯片型号 MC-DEMO"),
+                         QStringLiteral("新建程序文件"), QStringLiteral("程序文件CRC16: 0xacf1")}));
+    }
+
+    void openStateTable_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("startNewPair");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("prompt"); // empty: a file is picked
+        QTest::addColumn<QString>("newState");
+        QTest::addColumn<bool>("newStartNewPair");
+        QTest::addColumn<int>("pages");
+
+        const QString program = QStringLiteral("pushButton_OpenProgram");
+        const QString config = QStringLiteral("pushButton_OpenConfig");
+        const QString none;
+        QTest::newRow("empty: Open Program starts a pair")
+            << "" << true << program << none << "ProgramIsOpen" << false << 0;
+        QTest::newRow("empty: Open Config starts a pair")
+            << "" << true << config << none << "ConfigIsOpen" << false << 0;
+        QTest::newRow("all open: Open Program starts a pair")
+            << "AllIsOpen" << true << program << none << "ProgramIsOpen" << false << 0;
+        QTest::newRow("all open: Open Config starts a pair")
+            << "AllIsOpen" << true << config << none << "ConfigIsOpen" << false << 0;
+        QTest::newRow("program open: Open Program is refused")
+            << "ProgramIsOpen" << false << program << programPrompt << "ProgramIsOpen" << false
+            << 0;
+        QTest::newRow("program open: Open Config completes the pair")
+            << "ProgramIsOpen" << false << config << none << "AllIsOpen" << true << 2;
+        QTest::newRow("program open after a failure: Open Program is refused")
+            << "ProgramIsOpen" << true << program << programPrompt << "ProgramIsOpen" << true << 0;
+        QTest::newRow("program open after a failure: Open Config starts a pair")
+            << "ProgramIsOpen" << true << config << none << "ConfigIsOpen" << false << 0;
+        QTest::newRow("config open: Open Program completes the pair")
+            << "ConfigIsOpen" << false << program << none << "AllIsOpen" << true << 2;
+        QTest::newRow("config open: Open Config is refused")
+            << "ConfigIsOpen" << false << config << configPrompt << "ConfigIsOpen" << false << 0;
+        QTest::newRow("config open after a failure: Open Program starts a pair")
+            << "ConfigIsOpen" << true << program << none << "ProgramIsOpen" << false << 0;
+        QTest::newRow("config open after a failure: Open Config is refused")
+            << "ConfigIsOpen" << true << config << configPrompt << "ConfigIsOpen" << true << 0;
+    }
+
+    void openStateTable()
+    {
+        QFETCH(QString, state);
+        QFETCH(bool, startNewPair);
+        QFETCH(QString, button);
+        QFETCH(QString, prompt);
+        QFETCH(QString, newState);
+        QFETCH(bool, newStartNewPair);
+        QFETCH(int, pages);
+
+        MainWindow window;
+        QVERIFY(reach(window, state, startNewPair));
+        const QStringList logBefore = logLines(&window);
+
+        DialogAnswerer answerer;
+        const bool isProgram = button == QLatin1String("pushButton_OpenProgram");
+        if (prompt.isEmpty())
+            answerer.answerFileDialog(isProgram ? m_files.goodProgram() : m_files.goodConfig());
+        else
+            answerer.answerMessageBox();
+        CLICK_ANSWERED(window, button.toLatin1().constData(), answerer);
+
+        QCOMPARE(answerer.messageTexts(), prompt.isEmpty() ? QStringList() : QStringList{prompt});
+        QCOMPARE(g_openState, newState);
+        QCOMPARE(window.startNewPair(), newStartNewPair);
+        QCOMPARE(pageCount(window), pages);
+        if (!prompt.isEmpty()) {
+            QCOMPARE(logLines(&window), logBefore);
+            return;
+        }
+        QVERIFY(!window.isNewProject());
+        QVERIFY(window.savedProgramPath().isEmpty());
+        if (newState == QLatin1String("AllIsOpen")) {
+            QVERIFY(window.projectLoaded());
+            return;
+        }
+        // The first file of a new pair: the log holds exactly its two lines.
+        const QString path =
+            QDir::toNativeSeparators(isProgram ? m_files.goodProgram() : m_files.goodConfig());
+        QCOMPARE(logLines(&window), isProgram
+                                        ? QStringList({QStringLiteral("已选择程序文件 ") + path,
+                                                       QStringLiteral("请打开参数文件")})
+                                        : QStringList({QStringLiteral("已选择参数文件 ") + path,
+                                                       QStringLiteral("请打开程序文件")}));
+    }
+
+    void completingThePairLogsBothFiles()
+    {
+        MainWindow window;
+        DialogAnswerer answerer;
+        answerer.answerFileDialog(m_files.goodProgram()).answerFileDialog(m_files.goodConfig());
+        clickButton(&window, "pushButton_OpenProgram");
+        CLICK_ANSWERED(window, "pushButton_OpenConfig", answerer);
+        const QString program = QDir::toNativeSeparators(m_files.goodProgram());
+        const QString config = QDir::toNativeSeparators(m_files.goodConfig());
+        QCOMPARE(logLines(&window),
+                 QStringList(
+                     {QStringLiteral("已选择程序文件 ") + program, QStringLiteral("请打开参数文件"),
+                      QStringLiteral("打开参数文件 ") + config, QStringLiteral("芯片型号 MC-DEMO"),
+                      QStringLiteral("打开程序文件 ") + program,
+                      QStringLiteral("程序文件CRC16: 0xacf1")}));
+        QCOMPARE(window.configPath(), config);
+        QCOMPARE(window.programPath(), program);
+    }
+
+    void cancellingADialogChangesNothing_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Open Program") << "pushButton_OpenProgram";
+        QTest::newRow("Open Config") << "pushButton_OpenConfig";
+    }
+
+    void cancellingADialogChangesNothing()
+    {
+        QFETCH(QString, button);
+        MainWindow window;
+        const QStringList log = logLines(&window);
+        const QString config = window.configPath();
+        const QString program = window.programPath();
+        DialogAnswerer answerer;
+        answerer.cancelFileDialog();
+        CLICK_ANSWERED(window, button.toLatin1().constData(), answerer);
+        QCOMPARE(logLines(&window), log);
+        QCOMPARE(pageCount(window), 2);
+        QCOMPARE(window.configPath(), config);
+        QCOMPARE(window.programPath(), program);
+        QCOMPARE(g_openState, QStringLiteral("AllIsOpen"));
+        QVERIFY(window.startNewPair());
+        QVERIFY(window.isNewProject());
+        QVERIFY(window.projectLoaded());
+    }
+
+    void aFailedCompletionKeepsTheHalfChosenPair()
+    {
+        MainWindow window;
+        DialogAnswerer answerer;
+        answerer.answerFileDialog(m_files.goodConfig())
+            .answerFileDialog(m_files.shortProgram())
+            .answerMessageBox();
+        clickButton(&window, "pushButton_OpenConfig");
+        CLICK_ANSWERED(window, "pushButton_OpenProgram", answerer);
+        QCOMPARE(answerer.messageTexts(), QStringList{addressPrompt});
+        QCOMPARE(g_openState, QStringLiteral("ConfigIsOpen"));
+        QVERIFY(window.startNewPair());
+        QVERIFY(!window.projectLoaded());
+        QCOMPARE(pageCount(window), 0);
+    }
+
+    void aBadCountIsRefusedWithItsPrompt()
+    {
+        MainWindow window;
+        DialogAnswerer answerer;
+        answerer.answerFileDialog(m_files.goodProgram())
+            .answerFileDialog(m_files.badCountConfig())
+            .answerMessageBox();
+        clickButton(&window, "pushButton_OpenProgram");
+        CLICK_ANSWERED(window, "pushButton_OpenConfig", answerer);
+        QCOMPARE(answerer.messageTexts(),
+                 QStringList{QStringLiteral(
+                     "<p style='line-height:30px'>param_count配置错误，ini文件不完整</p>")});
+        QVERIFY(!window.projectLoaded());
+        QCOMPARE(window.tabs().size(), 1); // the tabs were read before the count was refused
+        QVERIFY(window.params().isEmpty());
+    }
+
+    void newProjectReloadsTheTemplatesFromAHalfChosenPair()
+    {
+        MainWindow window;
+        DialogAnswerer answerer;
+        answerer.answerFileDialog(m_files.goodProgram());
+        CLICK_ANSWERED(window, "pushButton_OpenProgram", answerer);
+        QCOMPARE(g_openState, QStringLiteral("ProgramIsOpen"));
+        clickButton(&window, "pushButton_NewProject");
+        QCOMPARE(g_openState, QStringLiteral("AllIsOpen"));
+        QVERIFY(window.startNewPair());
+        QVERIFY(window.isNewProject());
+        QCOMPARE(pageCount(window), 2);
+        QCOMPARE(logLines(&window).first(), QStringLiteral("新建参数文件"));
+    }
+
+    void rangeCheckActsOnTheLineEdit()
+    {
+        MainWindow window;
+        auto *speed = qobject_cast<QLineEdit *>(window.params().at(1).widget);
+        QVERIFY(speed);
+        speed->setText(QStringLiteral("7000"));
+        emit speed->editingFinished();
+        QCOMPARE(speed->text(), QStringLiteral("6000"));
+        speed->setText(QStringLiteral("0x20"));
+        emit speed->editingFinished();
+        QCOMPARE(speed->text(), QStringLiteral("100"));
+    }
+
+    void imageBoundsAreCheckedOnLoad_data()
+    {
+        QTest::addColumn<QByteArray>("config");
+        QTest::addColumn<int>("imageSize");
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<QString>("checksumLine");
+        const QByteArray common =
+            "[common]\nparams_count=1\nbase_addr=0x1000\ntabs=A\ntab1param=1\n"
+            "[param1]\ntype=uint32_t\nsizeof=4\n";
+        QTest::newRow("an offset equal to the size passes") << common + "var=a 0x1010\n"
+                                                            << 16 << true << "";
+        QTest::newRow("one byte further is refused") << common + "var=a 0x1011\n"
+                                                     << 16 << false << "";
+        QTest::newRow("an address below the base is refused") << common + "var=a 0xFFF\n"
+                                                              << 16 << false << "";
+        QTest::newRow("an empty image with no parameters loads")
+            << QByteArray("[common]\nparams_count=0\n") << 0 << true << "程序文件CRC16: 0x0000";
+    }
+
+    void imageBoundsAreCheckedOnLoad()
+    {
+        QFETCH(QByteArray, config);
+        QFETCH(int, imageSize);
+        QFETCH(bool, loaded);
+        QFETCH(QString, checksumLine);
+        const QString configPath = m_files.path(QStringLiteral("bounds.ini"));
+        const QString programPath = m_files.path(QStringLiteral("bounds.bin"));
+        QVERIFY(writeFile(configPath, config));
+        QVERIFY(writeFile(programPath, QByteArray(imageSize, '\0')));
+
+        MainWindow window;
+        DialogAnswerer answerer;
+        answerer.answerFileDialog(configPath).answerFileDialog(programPath);
+        if (!loaded)
+            answerer.answerMessageBox();
+        clickButton(&window, "pushButton_OpenConfig");
+        CLICK_ANSWERED(window, "pushButton_OpenProgram", answerer);
+        QCOMPARE(window.projectLoaded(), loaded);
+        QCOMPARE(answerer.messageTexts(), loaded ? QStringList() : QStringList{addressPrompt});
+        if (!checksumLine.isEmpty())
+            QCOMPARE(logLines(&window).last(), checksumLine);
+    }
+};
+
+QTEST_MAIN(WorkflowTest)
+#include "tst_workflow.moc"
