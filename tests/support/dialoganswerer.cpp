@@ -2,11 +2,18 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 
 namespace {
+
+QString nameField(QFileDialog *dialog)
+{
+    auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    return name ? name->text() : QString();
+}
 
 void selectAndAccept(QFileDialog *dialog, const QString &path)
 {
@@ -57,13 +64,29 @@ DialogAnswerer &DialogAnswerer::answerMessageBox(QMessageBox::StandardButton but
 
 DialogAnswerer &DialogAnswerer::answerFileDialog(const QString &path)
 {
-    m_steps.enqueue([this, path](QWidget *dialog) {
+    return acceptFileDialog([path](const QString &) { return path; });
+}
+
+DialogAnswerer &DialogAnswerer::acceptProposalIn(const QString &folder)
+{
+    return acceptFileDialog(
+        [folder](const QString &proposal) { return QDir(folder).filePath(proposal); });
+}
+
+DialogAnswerer &
+DialogAnswerer::acceptFileDialog(const std::function<QString(const QString &)> &choose)
+{
+    m_steps.enqueue([this, choose](QWidget *dialog) {
         auto *fileDialog = qobject_cast<QFileDialog *>(dialog);
         if (!fileDialog) {
-            m_errors << QStringLiteral("expected a file dialog for %1").arg(path);
+            m_errors << QStringLiteral("expected a file dialog, got %1")
+                            .arg(QLatin1String(dialog->metaObject()->className()));
             QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
             return;
         }
+        const QString proposal = nameField(fileDialog);
+        m_fileDialogs.append({fileDialog->windowTitle(), proposal, fileDialog->nameFilters()});
+        const QString path = choose(proposal);
         // Not from this timer's slot: an overwrite question raised by accept() runs its own
         // event loop, in which this timer must be able to fire again.
         QTimer::singleShot(0, fileDialog,
@@ -75,7 +98,10 @@ DialogAnswerer &DialogAnswerer::answerFileDialog(const QString &path)
 DialogAnswerer &DialogAnswerer::cancelFileDialog()
 {
     m_steps.enqueue([this](QWidget *dialog) {
-        if (!qobject_cast<QFileDialog *>(dialog))
+        if (auto *fileDialog = qobject_cast<QFileDialog *>(dialog))
+            m_fileDialogs.append(
+                {fileDialog->windowTitle(), nameField(fileDialog), fileDialog->nameFilters()});
+        else
             m_errors << QStringLiteral("expected a file dialog to cancel");
         QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
     });

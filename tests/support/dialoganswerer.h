@@ -17,6 +17,14 @@ struct MessageBoxRecord
     QMessageBox::StandardButtons buttons;
 };
 
+// What a file dialog showed when it came up.
+struct FileDialogRecord
+{
+    QString title;
+    QString proposedName; // the name field's text
+    QStringList nameFilters;
+};
+
 // Answers the modal dialogs that the code under test opens, in the order they were
 // scripted: it watches QApplication::activeModalWidget() and handles each new one with the
 // next step. A dialog that was not expected is recorded as an error and rejected.
@@ -29,17 +37,22 @@ public:
     DialogAnswerer &answerMessageBox(QMessageBox::StandardButton button = QMessageBox::Ok);
     // The next dialog is a file dialog: select the path and accept.
     DialogAnswerer &answerFileDialog(const QString &path);
+    // The next dialog is a file dialog: accept the name it proposes, in the folder.
+    DialogAnswerer &acceptProposalIn(const QString &folder);
     // The next dialog is a file dialog: cancel it.
     DialogAnswerer &cancelFileDialog();
 
     bool allAnswered() const { return m_steps.isEmpty(); }
     const QVector<MessageBoxRecord> &messageBoxes() const { return m_messageBoxes; }
+    const QVector<FileDialogRecord> &fileDialogs() const { return m_fileDialogs; }
     // The message boxes' texts, in order.
     QStringList messageTexts() const;
     const QStringList &errors() const { return m_errors; }
 
 private:
     using Step = std::function<void(QWidget *dialog)>;
+    // Accepts the next file dialog with the path chosen from the name it proposes.
+    DialogAnswerer &acceptFileDialog(const std::function<QString(const QString &proposal)> &choose);
     void answerActiveDialog();
 
     QTimer m_timer;
@@ -47,5 +60,6 @@ private:
     QPointer<QWidget> m_seen;
     QList<QPointer<QWidget>> m_answered;
     QVector<MessageBoxRecord> m_messageBoxes;
+    QVector<FileDialogRecord> m_fileDialogs;
     QStringList m_errors;
 };

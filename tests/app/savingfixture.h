@@ -1,0 +1,35 @@
+#pragma once
+
+#include "testfiles.h"
+
+#include <QTemporaryDir>
+
+// A project for the save tests: the template pair as motor.ini and motor.bin, with the
+// option list shown in hexadecimal and a fifth parameter that no tab lists.
+class SavingFixture
+{
+public:
+    SavingFixture()
+    {
+        writeFile(config(), configText());
+        writeFile(program(), readFile(sourcePath(QStringLiteral("Template/Torvane.bin"))));
+    }
+
+    static QByteArray configText()
+    {
+        QByteArray text = readFile(sourcePath(QStringLiteral("Template/Torvane.ini")));
+        text.replace("params_count=4", "params_count=5");
+        text.replace("options=0|停止,1|正转,2|反转\n",
+                     "options=0|停止,1|正转,2|反转\nhexdisplay=1\n");
+        text.append(
+            "\n[param5]\nvar=g_hidden 0x08007C10\nname=隐藏\ntype=uint32_t\nsizeof=4\nvalue=7\n");
+        return text;
+    }
+
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QString config() const { return path(QStringLiteral("motor.ini")); }
+    QString program() const { return path(QStringLiteral("motor.bin")); }
+
+private:
+    QTemporaryDir m_dir;
+};
