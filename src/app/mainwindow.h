@@ -50,10 +50,20 @@ private slots:
     void on_pushButton_AutoProgram_clicked();
 
 private:
+    // What differs between Open Program and Open Config.
+    struct PairFileKind
+    {
+        QString openState;   // the state after picking this file first
+        QString alreadyOpen; // the refusal while that state lasts
+        QString nameFilter;
+        QString chosenLabel;
+        QString nextFile;
+    };
+
     void prompt(const QString &message);
     QString chooseExistingFile(const QString &nameFilter);
-    void startPairWith(QString &path, const QString &chosenLabel, const QString &state,
-                       const QString &nextFileInstruction);
+    void openPairFile(QString &path, const PairFileKind &kind);
+    void startPairWith(QString &path, const PairFileKind &kind);
 
     void loadProject();
     bool loadParameterFile();

@@ -39,39 +39,35 @@ void MainWindow::on_pushButton_NewProject_clicked()
 
 void MainWindow::on_pushButton_OpenProgram_clicked()
 {
-    if (g_openState == programIsOpen) {
-        prompt(Messages::promptText(QStringLiteral("程序文件已打开, 接下来请打开参数文件")));
-        return;
-    }
-    const QString path = chooseExistingFile(QStringLiteral("bin file(*.bin)"));
-    if (path.isEmpty())
-        return;
-    m_savedProgramPath.clear();
-    m_programPath = path;
-    if (m_startNewPair) {
-        startPairWith(m_programPath, QStringLiteral("已选择程序文件"), programIsOpen,
-                      QStringLiteral("请打开参数文件"));
-    } else {
-        loadProject();
-        m_startNewPair = true;
-    }
-    m_isNewProject = false;
+    openPairFile(m_programPath,
+                 {programIsOpen, QStringLiteral("程序文件已打开, 接下来请打开参数文件"),
+                  QStringLiteral("bin file(*.bin)"), QStringLiteral("已选择程序文件"),
+                  QStringLiteral("请打开参数文件")});
 }
 
 void MainWindow::on_pushButton_OpenConfig_clicked()
 {
-    if (g_openState == configIsOpen) {
-        prompt(Messages::promptText(QStringLiteral("参数文件已打开, 接下来请打开程序文件")));
+    openPairFile(m_configPath,
+                 {configIsOpen, QStringLiteral("参数文件已打开, 接下来请打开程序文件"),
+                  QStringLiteral("ini file(*.ini)"), QStringLiteral("已选择参数文件"),
+                  QStringLiteral("请打开程序文件")});
+}
+
+// Open Program and Open Config: the first file of a pair starts a new pair, the second
+// completes it and loads the project.
+void MainWindow::openPairFile(QString &path, const PairFileKind &kind)
+{
+    if (g_openState == kind.openState) {
+        prompt(Messages::promptText(kind.alreadyOpen));
         return;
     }
-    const QString path = chooseExistingFile(QStringLiteral("ini file(*.ini)"));
-    if (path.isEmpty())
+    const QString chosen = chooseExistingFile(kind.nameFilter);
+    if (chosen.isEmpty())
         return;
     m_savedProgramPath.clear();
-    m_configPath = path;
+    path = chosen;
     if (m_startNewPair) {
-        startPairWith(m_configPath, QStringLiteral("已选择参数文件"), configIsOpen,
-                      QStringLiteral("请打开程序文件"));
+        startPairWith(path, kind);
     } else {
         loadProject();
         m_startNewPair = true;
@@ -91,16 +87,15 @@ QString MainWindow::chooseExistingFile(const QString &nameFilter)
 }
 
 // The first file of a new pair: the window is cleared and the user told what comes next.
-void MainWindow::startPairWith(QString &path, const QString &chosenLabel, const QString &state,
-                               const QString &nextFileInstruction)
+void MainWindow::startPairWith(QString &path, const PairFileKind &kind)
 {
     m_form->textBrowser->clear();
     removeEditorPages(m_form->tabWidget);
     path = QDir::toNativeSeparators(path);
-    appendLog(Messages::colouredValue(chosenLabel, Messages::green, path));
-    appendLog(Messages::instruction(nextFileInstruction));
+    appendLog(Messages::colouredValue(kind.chosenLabel, Messages::green, path));
+    appendLog(Messages::instruction(kind.nextFile));
     m_startNewPair = false;
-    g_openState = state;
+    g_openState = kind.openState;
 }
 
 void MainWindow::loadProject()

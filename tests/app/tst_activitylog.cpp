@@ -97,9 +97,7 @@ private slots:
             window.findChild<QPushButton *>(QStringLiteral("pushButton_OpenProgram"));
         openProgram->click();
         openProgram->click();
-        QVERIFY(answerer.allAnswered());
-        QVERIFY2(answerer.errors().isEmpty(),
-                 qPrintable(answerer.errors().join(QLatin1Char('\n'))));
+        VERIFY_ALL_ANSWERED(answerer);
         QCOMPARE(answerer.messageBoxes().size(), 1);
         const MessageBoxRecord box = answerer.messageBoxes().first();
         QCOMPARE(box.title, QStringLiteral("提示"));

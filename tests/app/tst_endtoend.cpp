@@ -63,9 +63,7 @@ private slots:
                              QStringLiteral("_cksum-") + formatCrc16(crc16(image));
         answerer.acceptProposalIn(out).answerMessageBox();
         clickButton(&window, "pushButton_SaveProgram");
-        QVERIFY2(answerer.errors().isEmpty(),
-                 qPrintable(answerer.errors().join(QLatin1Char('\n'))));
-        QVERIFY(answerer.allAnswered());
+        VERIFY_ALL_ANSWERED(answerer);
         QCOMPARE(answerer.messageTexts(),
                  QStringList{QStringLiteral("<p style='line-height:30px'>保存成功</p>")});
 

@@ -49,13 +49,6 @@ QByteArray editedImage()
     return image;
 }
 
-#define CHECK_ANSWERED(answerer)                                                                   \
-    do {                                                                                           \
-        QVERIFY2((answerer).errors().isEmpty(),                                                    \
-                 qPrintable((answerer).errors().join(QLatin1Char('\n'))));                         \
-        QVERIFY((answerer).allAnswered());                                                         \
-    } while (false)
-
 } // namespace
 
 class SavingTest : public QObject
@@ -90,7 +83,7 @@ private slots:
         answerer.answerFileDialog(m_files.program()).answerMessageBox();
         clickButton(&window, "pushButton_OpenProgram");
         clickButton(&window, button.toLatin1().constData());
-        CHECK_ANSWERED(answerer);
+        VERIFY_ALL_ANSWERED(answerer);
         QCOMPARE(answerer.fileDialogs().size(), 1); // only Open Program's
         QCOMPARE(answerer.messageTexts(),
                  QStringList{QStringLiteral(
@@ -110,7 +103,7 @@ private slots:
         DialogAnswerer answerer;
         answerer.answerFileDialog(target).answerMessageBox();
         clickButton(&window, "pushButton_SaveConfig");
-        CHECK_ANSWERED(answerer);
+        VERIFY_ALL_ANSWERED(answerer);
 
         const FileDialogRecord dialog = answerer.fileDialogs().first();
         QCOMPARE(dialog.title, QStringLiteral("保存 ini 文件... 【】"));
@@ -134,7 +127,7 @@ private slots:
         DialogAnswerer answerer;
         answerer.answerFileDialog(target).answerMessageBox(QMessageBox::Yes).answerMessageBox();
         clickButton(&window, "pushButton_SaveConfig");
-        CHECK_ANSWERED(answerer);
+        VERIFY_ALL_ANSWERED(answerer);
         // param5 has no editor, so the target keeps its own value for it.
         QCOMPARE(readFile(target),
                  QByteArray("; kept\n[param2]\nvalue=3000\nextra=keep\n\n"
@@ -150,7 +143,7 @@ private slots:
         DialogAnswerer answerer;
         answerer.cancelFileDialog();
         clickButton(&window, "pushButton_SaveConfig");
-        CHECK_ANSWERED(answerer);
+        VERIFY_ALL_ANSWERED(answerer);
         QVERIFY(answerer.messageBoxes().isEmpty());
         QCOMPARE(logLines(&window), log);
     }
@@ -169,7 +162,7 @@ private slots:
         DialogAnswerer answerer;
         answerer.answerFileDialog(target).answerMessageBox();
         clickButton(&window, "pushButton_SaveProgram");
-        CHECK_ANSWERED(answerer);
+        VERIFY_ALL_ANSWERED(answerer);
 
         const FileDialogRecord dialog = answerer.fileDialogs().first();
         QCOMPARE(dialog.title, QStringLiteral("保存 bin 文件... 【】"));
@@ -190,7 +183,7 @@ private slots:
         DialogAnswerer again;
         again.cancelFileDialog();
         clickButton(&window, "pushButton_SaveProgram");
-        CHECK_ANSWERED(again);
+        VERIFY_ALL_ANSWERED(again);
         QCOMPARE(again.fileDialogs().first().proposedName, name + QStringLiteral(".bin"));
     }
 
@@ -216,7 +209,7 @@ private slots:
         clickButton(&window, "pushButton_OpenProgram");
         clickButton(&window, "pushButton_OpenConfig");
         clickButton(&window, "pushButton_SaveProgram");
-        CHECK_ANSWERED(answerer);
+        VERIFY_ALL_ANSWERED(answerer);
         QCOMPARE(readFile(target), image);
         QCOMPARE(answerer.fileDialogs().last().proposedName,
                  QStringLiteral("sizes_") + today + QStringLiteral("_cksum-") +
@@ -235,7 +228,7 @@ private slots:
         DialogAnswerer answerer;
         answerer.answerFileDialog(target).answerMessageBox();
         clickButton(&window, "pushButton_SaveProgram");
-        CHECK_ANSWERED(answerer);
+        VERIFY_ALL_ANSWERED(answerer);
         QCOMPARE(answerer.messageTexts(),
                  QStringList{QStringLiteral("<p style='line-height:30px'>所选文件和当前程序的 "
                                             "cksum 不一致，请重新选择</p>")});
@@ -274,7 +267,7 @@ private slots:
         DialogAnswerer answerer;
         answerer.answerMessageBox();
         clickButton(&window, button.toLatin1().constData());
-        CHECK_ANSWERED(answerer);
+        VERIFY_ALL_ANSWERED(answerer);
         QCOMPARE(answerer.messageTexts(),
                  QStringList{QStringLiteral("<p style='line-height:30px'>参数值无效: ") + name +
                              QStringLiteral("</p>")});
@@ -312,7 +305,7 @@ private slots:
         DialogAnswerer answerer;
         answerer.answerFileDialog(target).answerMessageBox(QMessageBox::Yes).answerMessageBox();
         clickButton(&window, button.toLatin1().constData());
-        CHECK_ANSWERED(answerer);
+        VERIFY_ALL_ANSWERED(answerer);
         QCOMPARE(answerer.messageTexts().last(),
                  QStringLiteral("<p style='line-height:30px'>无法写入 ") +
                      QDir::toNativeSeparators(target) + QStringLiteral("</p>"));

@@ -26,15 +26,6 @@ int pageCount(const MainWindow &window)
     return window.form()->tabWidget->count();
 }
 
-// Runs one click with the dialogs it raises answered; fails the test on a surprise.
-#define CLICK_ANSWERED(window, button, answerer)                                                   \
-    do {                                                                                           \
-        clickButton(&(window), button);                                                            \
-        QVERIFY2((answerer).errors().isEmpty(),                                                    \
-                 qPrintable((answerer).errors().join(QLatin1Char('\n'))));                         \
-        QVERIFY((answerer).allAnswered());                                                         \
-    } while (false)
-
 } // namespace
 
 class WorkflowTest : public QObject
@@ -145,7 +136,8 @@ private slots:
             answerer.answerFileDialog(isProgram ? m_files.goodProgram() : m_files.goodConfig());
         else
             answerer.answerMessageBox();
-        CLICK_ANSWERED(window, button.toLatin1().constData(), answerer);
+        clickButton(&window, button.toLatin1().constData());
+        VERIFY_ALL_ANSWERED(answerer);
 
         QCOMPARE(answerer.messageTexts(), prompt.isEmpty() ? QStringList() : QStringList{prompt});
         QCOMPARE(g_openState, newState);
@@ -177,7 +169,8 @@ private slots:
         DialogAnswerer answerer;
         answerer.answerFileDialog(m_files.goodProgram()).answerFileDialog(m_files.goodConfig());
         clickButton(&window, "pushButton_OpenProgram");
-        CLICK_ANSWERED(window, "pushButton_OpenConfig", answerer);
+        clickButton(&window, "pushButton_OpenConfig");
+        VERIFY_ALL_ANSWERED(answerer);
         const QString program = QDir::toNativeSeparators(m_files.goodProgram());
         const QString config = QDir::toNativeSeparators(m_files.goodConfig());
         QCOMPARE(logLines(&window),
@@ -206,7 +199,8 @@ private slots:
         const QString program = window.programPath();
         DialogAnswerer answerer;
         answerer.cancelFileDialog();
-        CLICK_ANSWERED(window, button.toLatin1().constData(), answerer);
+        clickButton(&window, button.toLatin1().constData());
+        VERIFY_ALL_ANSWERED(answerer);
         QCOMPARE(logLines(&window), log);
         QCOMPARE(pageCount(window), 2);
         QCOMPARE(window.configPath(), config);
@@ -225,7 +219,8 @@ private slots:
             .answerFileDialog(m_files.shortProgram())
             .answerMessageBox();
         clickButton(&window, "pushButton_OpenConfig");
-        CLICK_ANSWERED(window, "pushButton_OpenProgram", answerer);
+        clickButton(&window, "pushButton_OpenProgram");
+        VERIFY_ALL_ANSWERED(answerer);
         QCOMPARE(answerer.messageTexts(), QStringList{addressPrompt});
         QCOMPARE(g_openState, QStringLiteral("ConfigIsOpen"));
         QVERIFY(window.startNewPair());
@@ -241,7 +236,8 @@ private slots:
             .answerFileDialog(m_files.badCountConfig())
             .answerMessageBox();
         clickButton(&window, "pushButton_OpenProgram");
-        CLICK_ANSWERED(window, "pushButton_OpenConfig", answerer);
+        clickButton(&window, "pushButton_OpenConfig");
+        VERIFY_ALL_ANSWERED(answerer);
         QCOMPARE(answerer.messageTexts(),
                  QStringList{QStringLiteral(
                      "<p style='line-height:30px'>param_count配置错误，ini文件不完整</p>")});
@@ -255,7 +251,8 @@ private slots:
         MainWindow window;
         DialogAnswerer answerer;
         answerer.answerFileDialog(m_files.goodProgram());
-        CLICK_ANSWERED(window, "pushButton_OpenProgram", answerer);
+        clickButton(&window, "pushButton_OpenProgram");
+        VERIFY_ALL_ANSWERED(answerer);
         QCOMPARE(g_openState, QStringLiteral("ProgramIsOpen"));
         clickButton(&window, "pushButton_NewProject");
         QCOMPARE(g_openState, QStringLiteral("AllIsOpen"));
@@ -314,7 +311,8 @@ private slots:
         if (!loaded)
             answerer.answerMessageBox();
         clickButton(&window, "pushButton_OpenConfig");
-        CLICK_ANSWERED(window, "pushButton_OpenProgram", answerer);
+        clickButton(&window, "pushButton_OpenProgram");
+        VERIFY_ALL_ANSWERED(answerer);
         QCOMPARE(window.projectLoaded(), loaded);
         QCOMPARE(answerer.messageTexts(), loaded ? QStringList() : QStringList{addressPrompt});
         if (!checksumLine.isEmpty())

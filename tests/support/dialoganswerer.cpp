@@ -35,8 +35,22 @@ void selectAndAccept(QFileDialog *dialog, const QString &path)
 
 } // namespace
 
+namespace {
+
+// Answerers alive at once, oldest first; only the newest one answers, so that one made for
+// a later step is not raced by an earlier one that has nothing left to do.
+QList<DialogAnswerer *> liveAnswerers;
+
+} // namespace
+
+DialogAnswerer::~DialogAnswerer()
+{
+    liveAnswerers.removeOne(this);
+}
+
 DialogAnswerer::DialogAnswerer()
 {
+    liveAnswerers.append(this);
     connect(&m_timer, &QTimer::timeout, this, &DialogAnswerer::answerActiveDialog);
     m_timer.start(10);
 }
@@ -119,7 +133,7 @@ QStringList DialogAnswerer::messageTexts() const
 void DialogAnswerer::answerActiveDialog()
 {
     QWidget *dialog = QApplication::activeModalWidget();
-    if (!dialog || m_answered.contains(dialog))
+    if (liveAnswerers.last() != this || !dialog || m_answered.contains(dialog))
         return;
     // A dialog seen for the first time may still be inside show(), before its event loop
     // runs: an answer then would hide it for good. Answer it on the next tick.

@@ -27,11 +27,13 @@ struct FileDialogRecord
 
 // Answers the modal dialogs that the code under test opens, in the order they were
 // scripted: it watches QApplication::activeModalWidget() and handles each new one with the
-// next step. A dialog that was not expected is recorded as an error and rejected.
+// next step. A dialog that was not expected is recorded as an error and rejected. Of
+// several answerers alive at once, the newest answers.
 class DialogAnswerer : public QObject
 {
 public:
     DialogAnswerer();
+    ~DialogAnswerer() override;
 
     // The next dialog is a message box: record it, then press the button.
     DialogAnswerer &answerMessageBox(QMessageBox::StandardButton button = QMessageBox::Ok);
@@ -63,3 +65,11 @@ private:
     QVector<FileDialogRecord> m_fileDialogs;
     QStringList m_errors;
 };
+
+// Fails the test when a dialog came that was not scripted, or a scripted one never came.
+#define VERIFY_ALL_ANSWERED(answerer)                                                              \
+    do {                                                                                           \
+        QVERIFY2((answerer).errors().isEmpty(),                                                    \
+                 qPrintable((answerer).errors().join(QLatin1Char('\n'))));                         \
+        QVERIFY((answerer).allAnswered());                                                         \
+    } while (false)

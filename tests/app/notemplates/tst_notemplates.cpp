@@ -78,9 +78,7 @@ private slots:
 
         clickButton(&window, "pushButton_SaveConfig");
         clickButton(&window, "pushButton_SaveProgram");
-        QVERIFY(answerer.allAnswered());
-        QVERIFY2(answerer.errors().isEmpty(),
-                 qPrintable(answerer.errors().join(QLatin1Char('\n'))));
+        VERIFY_ALL_ANSWERED(answerer);
         const QString notLoaded = QStringLiteral("<p style='line-height:30px'>请先打开文件！</p>");
         QCOMPARE(answerer.messageTexts().mid(2), QStringList({notLoaded, notLoaded}));
     }
