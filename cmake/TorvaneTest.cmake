@@ -12,7 +12,9 @@ function(torvane_add_test name)
     set(environment QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 LC_ALL=C.UTF-8
         QT_LOGGING_RULES=qt.qpa.*=false
         LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0
-        UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1)
+        UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+        # GLib hands freed memory back to malloc at once, so a leaked GLib object shows.
+        G_SLICE=always-malloc)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 300)
 endfunction()
 
