@@ -12,29 +12,40 @@ QString readText(const ProfileFile &file, const QByteArray &section, const QByte
     return QString::fromUtf8(file.readProfileString(section, key, maxValueLength));
 }
 
-quint32 toUnsignedDecimal(const QString &text)
+// The keys of a parameter section, read together so that the section is found once.
+enum ParamKey
 {
-    return text.toUInt(nullptr, 10);
-}
+    Var,
+    HexDisplay,
+    Name,
+    Type,
+    Desc,
+    SizeOf,
+    Value,
+    Range,
+    Options
+};
+const QVector<QByteArray> paramKeys = {"var",    "hexdisplay", "name",  "type",   "desc",
+                                       "sizeof", "value",      "range", "options"};
 
 ParamInfo readParam(const ProfileFile &file, const QByteArray &section)
 {
+    const QVector<QString> texts = file.readProfileTexts(section, paramKeys, maxValueLength);
     ParamInfo param;
-    const VarField var = parseVar(readText(file, section, "var"));
-    param.hexDisplay = isHexDisplay(readText(file, section, "hexdisplay")) ? 1 : 0;
-    param.name = readText(file, section, "name");
-    param.type = readText(file, section, "type");
-    param.desc = readText(file, section, "desc");
+    const VarField var = parseVar(texts.at(Var));
+    param.hexDisplay = isHexDisplay(texts.at(HexDisplay)) ? 1 : 0;
+    param.name = texts.at(Name);
+    param.type = texts.at(Type);
+    param.desc = texts.at(Desc);
     param.varName = var.name;
     param.address = var.address;
-    param.size = static_cast<qint32>(parseUnsigned(readText(file, section, "sizeof")));
-    if (isIntegerType(param.type) || isFloatType(param.type))
-        param.value = readValueByType(param.type, readText(file, section, "value"));
-    param.rangeText = readText(file, section, "range");
+    param.size = static_cast<qint32>(parseUnsigned(texts.at(SizeOf)));
+    param.value = readValueByType(param.type, texts.at(Value));
+    param.rangeText = texts.at(Range);
     const RangeBounds range = parseRange(param.rangeText);
     param.rangeMin = range.min;
     param.rangeMax = range.max;
-    param.options = parseOptions(readText(file, section, "options"));
+    param.options = parseOptions(texts.at(Options));
     return param;
 }
 
@@ -48,17 +59,18 @@ QStringList splitTabTitles(const QString &tabs)
 QVector<qint32> parseTabParamNumbers(const QString &text)
 {
     QVector<qint32> numbers;
-    for (const QString &part : text.split(QLatin1Char(',')))
+    for (const QStringRef &part : text.splitRef(QLatin1Char(',')))
         numbers.append(part.toInt(nullptr, 10));
     return numbers;
 }
 
 VarField parseVar(const QString &var)
 {
-    const QStringList parts = var.split(QLatin1Char(' '));
+    const QVector<QStringRef> parts = var.splitRef(QLatin1Char(' '));
     VarField field;
-    field.name = parts.value(0);
-    field.address = parts.value(1).toUInt(nullptr, 16);
+    field.name = parts.at(0).toString();
+    if (parts.size() > 1)
+        field.address = parts.at(1).toUInt(nullptr, 16);
     return field;
 }
 
@@ -67,12 +79,12 @@ RangeBounds parseRange(const QString &text)
     RangeBounds range;
     if (text.isEmpty())
         return range;
-    const QStringList parts = text.split(QLatin1Char('~'));
+    const QVector<QStringRef> parts = text.splitRef(QLatin1Char('~'));
     if (parts.size() != 2)
         return range;
     range.valid = true;
-    range.min = toUnsignedDecimal(parts.at(0));
-    range.max = toUnsignedDecimal(parts.at(1));
+    range.min = parts.at(0).toUInt(nullptr, 10);
+    range.max = parts.at(1).toUInt(nullptr, 10);
     return range;
 }
 
@@ -81,10 +93,10 @@ QVector<ParamOption> parseOptions(const QString &text)
     QVector<ParamOption> options;
     if (text.isEmpty())
         return options;
-    for (const QString &entry : text.split(QLatin1Char(','))) {
-        const QStringList pieces = entry.split(QLatin1Char('|'));
+    for (const QStringRef &entry : text.splitRef(QLatin1Char(','))) {
+        const QVector<QStringRef> pieces = entry.split(QLatin1Char('|'));
         if (pieces.size() == 2)
-            options.append(ParamOption{toUnsignedDecimal(pieces.at(0)), pieces.at(1)});
+            options.append(ParamOption{pieces.at(0).toUInt(nullptr, 10), pieces.at(1).toString()});
     }
     return options;
 }

@@ -7,20 +7,19 @@
 bool writeParameterValues(const QString &path, const QString &sourcePath,
                           const QVector<ParameterValue> &values)
 {
-    const bool copied = !QFile::exists(path);
-    if (copied && !QFile::copy(sourcePath, path))
-        return false;
     ProfileFile file(path);
-    bool gathered = true;
-    for (const ParameterValue &value : values) {
-        if (!file.setValue("param" + QByteArray::number(value.number), "value", value.text)) {
-            gathered = false;
-            break;
-        }
+    if (!QFile::exists(path)) {
+        QFile source(sourcePath);
+        if (!source.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray content = source.readAll();
+        if (source.error() != QFileDevice::NoError)
+            return false;
+        file = ProfileFile(path, content);
     }
-    if (gathered && file.commit())
-        return true;
-    if (copied)
-        QFile::remove(path);
-    return false;
+    for (const ParameterValue &value : values) {
+        if (!file.setValue("param" + QByteArray::number(value.number), "value", value.text))
+            return false;
+    }
+    return file.commit();
 }

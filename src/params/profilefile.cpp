@@ -30,6 +30,10 @@ QByteArray toByteArray(ProfileName name)
 
 ProfileFile::ProfileFile(const QString &path) : m_path(path) {}
 
+ProfileFile::ProfileFile(const QString &path, const QByteArray &content)
+    : m_path(path), m_parse(QSharedPointer<const ProfileParse>::create(content))
+{}
+
 QString ProfileFile::path() const
 {
     return m_path;
@@ -70,6 +74,27 @@ QByteArray ProfileFile::readProfileString(const QByteArray &section, const QByte
         value = ProfileName{parse.data.constData() + foundKey->valueStart, foundKey->valueSize};
     }
     return QByteArray(value.data, qBound(0, maxLength, value.size));
+}
+
+QVector<QString> ProfileFile::readProfileTexts(const QByteArray &section,
+                                               const QVector<QByteArray> &keys, int maxLength) const
+{
+    QVector<QString> texts;
+    texts.reserve(keys.size());
+    if (!m_writes.isEmpty()) {
+        for (const QByteArray &key : keys)
+            texts.append(QString::fromUtf8(readProfileString(section, key, maxLength)));
+        return texts;
+    }
+    const ProfileParse &parse = this->parse();
+    const ProfileSection *const found = parse.section(trimmedName(section));
+    for (const QByteArray &key : keys) {
+        const ProfileKey *const foundKey = found ? parse.key(*found, trimmedName(key)) : nullptr;
+        texts.append(foundKey ? QString::fromUtf8(parse.data.constData() + foundKey->valueStart,
+                                                  qBound(0, maxLength, foundKey->valueSize))
+                              : QString());
+    }
+    return texts;
 }
 
 int ProfileFile::sectionCount() const
@@ -183,7 +208,8 @@ bool ProfileFile::commit()
         m_error = file.errorString();
         return false;
     }
-    m_parse = QSharedPointer<const ProfileParse>::create(bytes);
+    // The next read takes the file as it now is on disk.
+    m_parse.clear();
     m_writes.clear();
     m_writeIndex.clear();
     m_error.clear();

@@ -17,6 +17,9 @@ class ProfileFile
 {
 public:
     explicit ProfileFile(const QString &path);
+    // A file at path that starts from the given content instead of what is on disk there:
+    // a commit writes the content with the gathered changes to path in one go.
+    ProfileFile(const QString &path, const QByteArray &content);
     QString path() const;
 
     // The value of key in section as raw bytes (the caller decodes UTF-8), cut to its first
@@ -24,6 +27,10 @@ public:
     // is absent. Blanks around the names are ignored; names match without regard to case.
     QByteArray readProfileString(const QByteArray &section, const QByteArray &key,
                                  int maxLength = 260) const;
+    // What readProfileString gives for each of several keys of one section, decoded as
+    // UTF-8, with the section found once.
+    QVector<QString> readProfileTexts(const QByteArray &section, const QVector<QByteArray> &keys,
+                                      int maxLength = 260) const;
     // The number of distinct sections, counting those that gathered writes would add.
     int sectionCount() const;
 

@@ -76,6 +76,8 @@ ProfileParse::ProfileParse(const QByteArray &bytes) : data(bytes)
     const char *const end = begin + data.size();
     if (data.startsWith("\xEF\xBB\xBF"))
         bodyStart = 3;
+    // Most lines of a parameter file are key lines of about twenty bytes.
+    keys.reserve(data.size() / 16);
 
     int current = -1; // the section whose keys are being gathered; -1: none or a repeat
     for (const char *p = begin + bodyStart; p < end;) {

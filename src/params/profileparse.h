@@ -65,3 +65,7 @@ private:
     QVector<ProfileKey> keys;
     QHash<ProfileName, int> sectionIndex; // names point into data
 };
+
+Q_DECLARE_TYPEINFO(ProfileName, Q_PRIMITIVE_TYPE);
+Q_DECLARE_TYPEINFO(ProfileKey, Q_PRIMITIVE_TYPE);
+Q_DECLARE_TYPEINFO(ProfileSection, Q_PRIMITIVE_TYPE);
