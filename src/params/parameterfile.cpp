@@ -66,11 +66,15 @@ QVector<qint32> parseTabParamNumbers(const QString &text)
 
 VarField parseVar(const QString &var)
 {
-    const QVector<QStringRef> parts = var.splitRef(QLatin1Char(' '));
+    // The first two of the parts between blanks; further parts are ignored.
+    const int nameEnd = var.indexOf(QLatin1Char(' '));
     VarField field;
-    field.name = parts.at(0).toString();
-    if (parts.size() > 1)
-        field.address = parts.at(1).toUInt(nullptr, 16);
+    field.name = var.left(nameEnd);
+    if (nameEnd >= 0) {
+        const int addressEnd = var.indexOf(QLatin1Char(' '), nameEnd + 1);
+        const int length = addressEnd < 0 ? -1 : addressEnd - nameEnd - 1;
+        field.address = toUnsigned(QStringView(var).mid(nameEnd + 1, length), 16);
+    }
     return field;
 }
 
@@ -83,8 +87,8 @@ RangeBounds parseRange(const QString &text)
     if (parts.size() != 2)
         return range;
     range.valid = true;
-    range.min = parts.at(0).toUInt(nullptr, 10);
-    range.max = parts.at(1).toUInt(nullptr, 10);
+    range.min = toUnsigned(parts.at(0), 10);
+    range.max = toUnsigned(parts.at(1), 10);
     return range;
 }
 
@@ -96,7 +100,7 @@ QVector<ParamOption> parseOptions(const QString &text)
     for (const QStringRef &entry : text.splitRef(QLatin1Char(','))) {
         const QVector<QStringRef> pieces = entry.split(QLatin1Char('|'));
         if (pieces.size() == 2)
-            options.append(ParamOption{pieces.at(0).toUInt(nullptr, 10), pieces.at(1).toString()});
+            options.append(ParamOption{toUnsigned(pieces.at(0), 10), pieces.at(1).toString()});
     }
     return options;
 }

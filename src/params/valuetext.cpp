@@ -2,14 +2,51 @@
 
 #include <cstring>
 
-quint32 parseNumber(const QString &text, bool *ok)
+quint32 toUnsigned(QStringView text, int base, bool *ok)
 {
-    const bool hex = text.trimmed().toLower().startsWith(QLatin1String("0x"));
+    // Few enough plain digits cannot overflow 32 bits: the common case, read without the
+    // locale machinery behind QString::toUInt.
+    QStringView digits = text;
+    if (base == 16 && digits.size() > 2 && digits.at(0) == QLatin1Char('0') &&
+        (digits.at(1) == QLatin1Char('x') || digits.at(1) == QLatin1Char('X')))
+        digits = digits.mid(2);
+    const int maxDigits = base == 16 ? 8 : 9;
+    if (!digits.isEmpty() && digits.size() <= maxDigits) {
+        quint32 value = 0;
+        bool plain = true;
+        for (const QChar c : digits) {
+            const ushort u = c.unicode();
+            const int digit = u >= '0' && u <= '9'                 ? u - '0'
+                              : base == 16 && u >= 'a' && u <= 'f' ? u - 'a' + 10
+                              : base == 16 && u >= 'A' && u <= 'F' ? u - 'A' + 10
+                                                                   : -1;
+            if (digit < 0) {
+                plain = false;
+                break;
+            }
+            value = value * base + digit;
+        }
+        if (plain) {
+            if (ok)
+                *ok = true;
+            return value;
+        }
+    }
     bool converted = false;
-    const quint32 number = text.toUInt(&converted, hex ? 16 : 10);
+    const quint32 value = text.toString().toUInt(&converted, base);
     if (ok)
         *ok = converted;
-    return converted ? number : 0;
+    return converted ? value : 0;
+}
+
+quint32 parseNumber(const QString &text, bool *ok)
+{
+    // A "0x" or "0X" after optional blanks makes the number hexadecimal.
+    int start = 0;
+    while (start < text.size() && text.at(start).isSpace())
+        ++start;
+    const bool hex = text.midRef(start, 2).compare(QLatin1String("0x"), Qt::CaseInsensitive) == 0;
+    return toUnsigned(text, hex ? 16 : 10, ok);
 }
 
 quint32 parseUnsigned(const QString &text)

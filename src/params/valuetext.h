@@ -3,11 +3,16 @@
 #include "paraminfo.h"
 
 #include <QString>
+#include <QStringView>
 
 // The number syntax of parameter files and of the editor's number fields: optional
 // blanks, then "0x"/"0X" and hexadecimal digits, or decimal digits, making one unsigned
 // 32-bit number. *ok tells whether the text was such a number; anything else gives 0.
 quint32 parseNumber(const QString &text, bool *ok);
+// QString::toUInt of the text in base 10 or 16: *ok false and 0 for anything that is not
+// entirely one unsigned 32-bit number (blanks around it, and in base 16 a "0x" prefix, are
+// allowed). Plain digits are read directly; everything else goes through Qt.
+quint32 toUnsigned(QStringView text, int base, bool *ok = nullptr);
 // The number syntax without the verdict: anything that is not a number reads as 0.
 quint32 parseUnsigned(const QString &text);
 

@@ -24,6 +24,10 @@ private slots:
         QTest::newRow("the largest number") << "4294967295" << true << 4294967295u;
         QTest::newRow("the largest hexadecimal") << "0xffffffff" << true << 4294967295u;
         QTest::newRow("one more than 32 bits") << "4294967296" << false << 0u;
+        QTest::newRow("nine decimal digits") << "999999999" << true << 999999999u;
+        QTest::newRow("eight hexadecimal digits") << "0xFfFfFfFe" << true << 4294967294u;
+        QTest::newRow("nine hexadecimal digits of zeros") << "0x00000000f" << true << 15u;
+        QTest::newRow("leading zeros beyond ten digits") << "00000000042" << true << 42u;
         QTest::newRow("a decimal point") << "1.5" << false << 0u;
     }
 
