@@ -1,0 +1,136 @@
+// Saving a 5,000-parameter project from its editor pages, Save Config's work and then
+// Save Program's, next to the floor of plainly writing two files of the same sizes, and
+// to writing them through save files alone, which adds what durable replacement costs.
+// Every write goes to a new name, so that none replaces an earlier file.
+#include "generate.h"
+
+#include "editor/editorpages.h"
+#include "editor/editorvalue.h"
+#include "image/crc16.h"
+#include "image/imagefile.h"
+#include "image/programimage.h"
+#include "params/parameterfile.h"
+#include "params/parameterwriter.h"
+#include "params/profilefile.h"
+
+#include <QSaveFile>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+constexpr int paramCount = 5000;
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writePlain(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    file.close();
+    return written && file.error() == QFileDevice::NoError;
+}
+
+bool writeThroughSaveFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+} // namespace
+
+class SaveBench : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_project = generateProject(m_dir.filePath(QStringLiteral("source")), paramCount);
+        m_table = readParameterTable(ProfileFile(m_project.parameterPath));
+        buildEditorPages(&m_tabs, m_table.tabs, m_table.params, [](int, QLineEdit *) {});
+        m_image = readFile(m_project.imagePath);
+        QVERIFY(!m_image.isEmpty());
+        m_configBytes.fill('x', int(QFileInfo(m_project.parameterPath).size()));
+        QVERIFY(QDir().mkpath(outFolder()));
+    }
+
+    // Each run's files go once it is measured, so that the disk does not fill up.
+    void cleanup()
+    {
+        QDir out(outFolder());
+        QVERIFY(out.removeRecursively() && out.mkpath(out.path()));
+    }
+
+    void saveConfigAndProgram()
+    {
+        bool saved = true;
+        QBENCHMARK
+        {
+            const QString stem = nextStem();
+            QVector<ParameterValue> values;
+            for (int c = 0; c < m_table.paramCount; ++c) {
+                ParamInfo &param = m_table.params[c];
+                if (!param.widget)
+                    continue;
+                readEditorValue(param);
+                if (const auto text = writtenValueText(param))
+                    values.append(ParameterValue{c + 1, text->toUtf8()});
+            }
+            saved &= writeParameterValues(stem + QStringLiteral(".ini"), m_project.parameterPath,
+                                          values);
+
+            saved &= patchParams(m_image, m_table.params, m_table.paramCount, m_table.baseAddr);
+            const quint16 checksum = crc16(m_image);
+            saved &= writeImageFile(stem + QLatin1Char('-') + formatCrc16(checksum) +
+                                        QStringLiteral(".bin"),
+                                    m_image) == ImageWrite::Written;
+        }
+        QVERIFY(saved);
+    }
+
+    void plainWrite()
+    {
+        bool written = true;
+        QBENCHMARK
+        {
+            const QString stem = nextStem();
+            written &= writePlain(stem + QStringLiteral(".ini"), m_configBytes);
+            written &= writePlain(stem + QStringLiteral(".bin"), m_image);
+        }
+        QVERIFY(written);
+    }
+
+    void saveFileWrite()
+    {
+        bool written = true;
+        QBENCHMARK
+        {
+            const QString stem = nextStem();
+            written &= writeThroughSaveFile(stem + QStringLiteral(".ini"), m_configBytes);
+            written &= writeThroughSaveFile(stem + QStringLiteral(".bin"), m_image);
+        }
+        QVERIFY(written);
+    }
+
+private:
+    QString outFolder() const { return m_dir.filePath(QStringLiteral("out")); }
+    QString nextStem() { return outFolder() + QStringLiteral("/save%1").arg(++m_saves); }
+
+    QTemporaryDir m_dir;
+    GeneratedProject m_project;
+    ParameterTable m_table;
+    QTabWidget m_tabs;
+    QByteArray m_image;
+    QByteArray m_configBytes; // as many bytes as the parameter file, for the floors
+    int m_saves = 0;
+};
+
+QTEST_MAIN(SaveBench)
+#include "bench_save.moc"

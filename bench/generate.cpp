@@ -1,0 +1,99 @@
+#include "generate.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+constexpr int tabCount = 20;
+constexpr quint32 baseAddr = 0x08000000;
+constexpr quint32 firstVarOffset = 0x1000;
+constexpr int imageAlignment = 0x1000;
+
+const char *const names[] = {"运行模式", "最高转速", "过流阈值", "故障屏蔽",
+                             "加速时间", "减速时间", "额定电流", "母线电压"};
+
+// Parameter i (0-based): every third one an option list, the others cycle through the
+// four types; the uint16_t ones carry a range, half of the uint32_t ones show hex.
+QByteArray paramSection(int i)
+{
+    const int number = i + 1;
+    const QByteArray name = QByteArray(names[i % 8]) + QByteArray::number(number);
+    const quint32 address = baseAddr + firstVarOffset + 4 * quint32(i);
+    QByteArray type = "uint8_t";
+    QByteArray value = "1";
+    QByteArray extra;
+    if (i % 3 == 0) {
+        extra = "options=0|停止,1|正转,2|反转\r\n";
+    } else {
+        switch (i % 4) {
+        case 0:
+            value = "200";
+            break;
+        case 1:
+            type = "uint16_t";
+            value = "3000";
+            extra = "range=100~6000\r\nhexdisplay=0\r\n";
+            break;
+        case 2:
+            type = "uint32_t";
+            value = i % 8 < 4 ? QByteArray("0x0000000f") : QByteArray("100000");
+            extra = i % 8 < 4 ? QByteArray("hexdisplay=1\r\n") : QByteArray();
+            break;
+        default:
+            type = "float";
+            value = "12.5";
+        }
+    }
+    const int size = type == "uint8_t" ? 1 : type == "uint16_t" ? 2 : 4;
+    return "[param" + QByteArray::number(number) + "]\r\nvar=g_param" + QByteArray::number(number) +
+           " 0x" + QByteArray::number(address, 16).toUpper().rightJustified(8, '0') +
+           "\r\nname=" + name + "\r\ntype=" + type + "\r\ndesc=" + name + "的说明，单位见手册" +
+           "\r\nsizeof=" + QByteArray::number(size) + "\r\nvalue=" + value + "\r\n" + extra +
+           "\r\n";
+}
+
+QByteArray commonSection(int count)
+{
+    QByteArray text = "[common]\r\nparams_count=" + QByteArray::number(count) +
+                      "\r\nbase_addr=0x08000000\r\nchip_series=MC-DEMO\r\ntabs=";
+    for (int tab = 0; tab < tabCount; ++tab)
+        text += (tab ? "|参数组" : "参数组") + QByteArray::number(tab + 1);
+    text += "\r\n";
+    // Consecutive runs of parameters, one run per tab, as related parameters sit together.
+    for (int tab = 0; tab < tabCount; ++tab) {
+        text += "tab" + QByteArray::number(tab + 1) + "param=";
+        const int first = tab * count / tabCount + 1;
+        const int last = (tab + 1) * count / tabCount;
+        for (int number = first; number <= last; ++number)
+            text += (number > first ? "," : "") + QByteArray::number(number);
+        text += "\r\n";
+    }
+    return text + "\r\n";
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qUtf8Printable(path));
+}
+
+} // namespace
+
+GeneratedProject generateProject(const QString &folder, int count)
+{
+    QDir().mkpath(folder);
+    QByteArray text = commonSection(count);
+    for (int i = 0; i < count; ++i)
+        text += paramSection(i);
+
+    const int imageSize =
+        (int(firstVarOffset) + 4 * count + imageAlignment - 1) / imageAlignment * imageAlignment;
+    const GeneratedProject project{folder + QStringLiteral("/Bench.ini"),
+                                   folder + QStringLiteral("/Bench.bin")};
+    writeFile(project.parameterPath, text);
+    writeFile(project.imagePath, QByteArray(imageSize, char(0xFF)));
+    return project;
+}
