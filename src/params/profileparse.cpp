@@ -1,5 +1,6 @@
 #include "profileparse.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -76,18 +77,31 @@ ProfileParse::ProfileParse(const QByteArray &bytes) : data(bytes)
     const char *const end = begin + data.size();
     if (data.startsWith("\xEF\xBB\xBF"))
         bodyStart = 3;
-    // Most lines of a parameter file are key lines of about twenty bytes.
+    // Most lines of a parameter file are key lines of about twenty bytes, in sections of
+    // about ten keys.
     keys.reserve(data.size() / 16);
+    sectionIndex.reserve(data.size() / 128);
+
+    // The next LF and the next CR at or after the line being read (end when there is
+    // none), each looked for again only once passed, so that a file that uses just one of
+    // them is not searched to its end for the other on every line.
+    const auto next = [end](const char *from, char c) {
+        const auto *found = static_cast<const char *>(std::memchr(from, c, end - from));
+        return found ? found : end;
+    };
+    const char *nextLf = nullptr;
+    const char *nextCr = nullptr;
 
     int current = -1; // the section whose keys are being gathered; -1: none or a repeat
     for (const char *p = begin + bodyStart; p < end;) {
         const char *const lineStart = p;
-        const char *equals = nullptr;
-        for (; p < end && *p != '\n' && *p != '\r'; ++p) {
-            if (*p == '=' && !equals)
-                equals = p;
-        }
-        const char *const lineEnd = p;
+        if (nextLf < p)
+            nextLf = next(p, '\n');
+        if (nextCr < p)
+            nextCr = next(p, '\r');
+        const char *const lineEnd = std::min(nextLf, nextCr);
+        const auto *equals = static_cast<const char *>(std::memchr(p, '=', lineEnd - p));
+        p = lineEnd;
         if (p < end) {
             const bool crlf = *p == '\r' && p + 1 < end && p[1] == '\n';
             if (newline.isEmpty())
@@ -101,10 +115,12 @@ ProfileParse::ProfileParse(const QByteArray &bytes) : data(bytes)
         if (*text == '[') {
             const auto *close = static_cast<const char *>(std::memchr(text, ']', lineEnd - text));
             const ProfileName name = trimmed(text + 1, close ? close : lineEnd);
+            // One lookup: a name seen before leaves the index as large as it was.
+            const int known = sectionIndex.size();
+            int &index = sectionIndex[name];
             current = -1;
-            if (!sectionIndex.contains(name)) {
-                current = sections.size();
-                sectionIndex.insert(name, current);
+            if (sectionIndex.size() != known) {
+                current = index = sections.size();
                 sections.append(
                     ProfileSection{keys.size(), 0, static_cast<int>(p - begin), p == lineEnd});
             }
