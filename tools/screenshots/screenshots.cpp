@@ -1,0 +1,228 @@
+// Drives Torvane's main window through a typical use on an X server and grabs the screen
+// at each step, for the pictures of the README. The pair it opens is a copy of the
+// templates in <temp>/torvane-demo, so that the log shows natural paths.
+// Usage: torvane_screenshots <output dir>
+
+#include "app/mainwindow.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyleFactory>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+// Long enough for a dialog to read its folder and for every pending paint to land.
+constexpr int settleMs = 800;
+// A dialog that never comes would leave the program waiting for ever.
+constexpr int watchdogMs = 60000;
+
+QString g_outputDir;
+bool g_failed = false;
+
+void fail(const QString &message)
+{
+    std::fprintf(stderr, "screenshots: %s\n", qPrintable(message));
+    g_failed = true;
+}
+
+// Grabs from the screen the rectangle of the window, or of the window and its dialog.
+void grab(const QString &fileName, QWidget *window, QWidget *dialog = nullptr)
+{
+    QRect area = window->frameGeometry();
+    if (dialog)
+        area |= dialog->frameGeometry();
+    QPixmap pixmap =
+        window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    if (dialog && !pixmap.isNull()) {
+        // No window manager draws a frame, so the dialog would melt into the window
+        // behind: outline it as a thin frame would.
+        QPainter painter(&pixmap);
+        painter.setPen(QColor(0x80, 0x80, 0x80));
+        painter.drawRect(
+            dialog->frameGeometry().translated(-area.topLeft()).adjusted(-1, -1, 0, 0));
+    }
+    const QString path = QDir(g_outputDir).filePath(fileName);
+    if (pixmap.isNull() || !pixmap.save(path, "PNG"))
+        return fail(QStringLiteral("cannot write ") + path);
+    std::printf("screenshots: %s (%dx%d)\n", qPrintable(path), pixmap.width(), pixmap.height());
+    std::fflush(stdout);
+}
+
+// Gives the window the keyboard focus, which it does not get back by itself from a closed
+// dialog when no window manager runs.
+void activate(QWidget *window)
+{
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        fail(QStringLiteral("the window cannot be made active"));
+}
+
+// Once a modal dialog of type T is up and painted, hands it to `handle`, which must close it.
+template <typename T> void onNextDialog(const std::function<void(T *)> &handle)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, [poll, handle] {
+        QPointer<T> dialog = qobject_cast<T *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll->deleteLater();
+        poll->stop();
+        QTimer::singleShot(settleMs, dialog, [dialog, handle] { handle(dialog); });
+    });
+    poll->start();
+}
+
+void selectAndAccept(QFileDialog *dialog, const QString &path)
+{
+    dialog->selectFile(path);
+    // selectFile leaves the name field alone while it has the focus: type the name there.
+    if (!dialog->selectedFiles().contains(path)) {
+        if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            name->setText(QFileInfo(path).fileName());
+    }
+    static_cast<QDialog *>(dialog)->accept(); // protected in QFileDialog, public in QDialog
+    // A dialog still reading its folder may drop the selection and stay open: try again.
+    QTimer::singleShot(50, dialog, [dialog, path] {
+        if (dialog->isVisible())
+            selectAndAccept(dialog, path);
+    });
+}
+
+void pressOk(QMessageBox *box)
+{
+    QMetaObject::invokeMethod(box->button(QMessageBox::Ok), "click", Qt::QueuedConnection);
+}
+
+// Clicks a toolbar button; returns when the operation is done, its dialogs answered.
+void click(MainWindow &window, const char *objectName)
+{
+    auto *button = window.findChild<QPushButton *>(QLatin1String(objectName));
+    if (!button)
+        qFatal("no button %s", objectName);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::qWait(settleMs);
+}
+
+bool copyFile(const QString &from, const QString &to)
+{
+    QFile::remove(to);
+    return QFile::copy(from, to);
+}
+
+// A fresh folder holding the template pair as motor.bin and motor.ini.
+QString makeDemoFolder()
+{
+    QDir demo(QDir::temp().filePath(QStringLiteral("torvane-demo")));
+    if (demo.exists() && !demo.removeRecursively())
+        qFatal("cannot clear %s", qPrintable(demo.path()));
+    if (!QDir().mkpath(demo.path()))
+        qFatal("cannot create %s", qPrintable(demo.path()));
+    const QDir templates(QCoreApplication::applicationDirPath() + QStringLiteral("/Template"));
+    if (!copyFile(templates.filePath(QStringLiteral("Torvane.bin")),
+                  demo.filePath(QStringLiteral("motor.bin"))) ||
+        !copyFile(templates.filePath(QStringLiteral("Torvane.ini")),
+                  demo.filePath(QStringLiteral("motor.ini"))))
+        qFatal("cannot copy the template pair from %s", qPrintable(templates.path()));
+    return demo.path();
+}
+
+void runTour(MainWindow &window, const QString &demo)
+{
+    grab(QStringLiteral("main-window.png"), &window);
+
+    const QString program = QDir(demo).filePath(QStringLiteral("motor.bin"));
+    const QString config = QDir(demo).filePath(QStringLiteral("motor.ini"));
+    onNextDialog<QFileDialog>([program](QFileDialog *d) { selectAndAccept(d, program); });
+    click(window, "pushButton_OpenProgram");
+    grab(QStringLiteral("open-program.png"), &window);
+
+    onNextDialog<QFileDialog>([config](QFileDialog *d) { selectAndAccept(d, config); });
+    click(window, "pushButton_OpenConfig");
+    if (!window.projectLoaded() || window.params().size() < 2)
+        return fail(QStringLiteral("the pair in ") + demo + QStringLiteral(" did not load"));
+
+    // The speed limit being typed, next to its unit and its range.
+    auto *speed = qobject_cast<QLineEdit *>(window.params().at(1).widget);
+    if (!speed)
+        return fail(QStringLiteral("the speed limit has no line edit"));
+    activate(&window);
+    speed->setFocus();
+    speed->selectAll();
+    QTest::keyClicks(speed, QStringLiteral("4500"));
+    QTest::qWait(settleMs);
+    grab(QStringLiteral("editor.png"), &window);
+    QTest::keyClick(speed, Qt::Key_Return);
+
+    // The proposed name is accepted in the demo folder, then the prompt of success shown.
+    onNextDialog<QFileDialog>([&window, demo](QFileDialog *d) {
+        grab(QStringLiteral("save-program-dialog.png"), &window, d);
+        const auto *name = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        selectAndAccept(d, QDir(demo).filePath(name ? name->text() : QString()));
+        onNextDialog<QMessageBox>([&window](QMessageBox *box) {
+            grab(QStringLiteral("saved.png"), &window, box);
+            pressOk(box);
+        });
+    });
+    click(window, "pushButton_SaveProgram");
+    if (window.savedProgramPath().isEmpty())
+        fail(QStringLiteral("the program was not saved"));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output dir>\n", argv[0]);
+        return 2;
+    }
+    // The same toolkit set-up as runTorvane.
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    qputenv("QT_FATAL_WARNINGS", "0");
+    QApplication application(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));
+    // A steady text cursor, so that a grab never depends on where the blink is.
+    QApplication::setCursorFlashTime(0);
+
+    g_outputDir = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    if (!QDir().mkpath(g_outputDir))
+        qFatal("cannot create %s", qPrintable(g_outputDir));
+    const QString demo = makeDemoFolder();
+    // The save dialog opens in the current folder: let it show the demo pair.
+    QDir::setCurrent(demo);
+
+    QTimer::singleShot(watchdogMs, [] {
+        std::fprintf(stderr, "screenshots: gave up, a step never finished\n");
+        std::_Exit(1);
+    });
+
+    MainWindow window;
+    window.move(0, 0);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        qFatal("the window was never shown");
+    activate(&window);
+    QTest::qWait(settleMs);
+    runTour(window, demo);
+    return g_failed ? 1 : 0;
+}
