@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QStyleFactory>
 
-int runTorvane(int &argc, char **argv)
+void prepareToolkit()
 {
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
@@ -13,9 +13,18 @@ int runTorvane(int &argc, char **argv)
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     // Warnings of the toolkit must never end the process, whatever the environment says.
     qputenv("QT_FATAL_WARNINGS", "0");
+}
 
-    QApplication application(argc, argv);
+void applyStyle()
+{
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));
+}
+
+int runTorvane(int &argc, char **argv)
+{
+    prepareToolkit();
+    QApplication application(argc, argv);
+    applyStyle();
     MainWindow window;
     window.show();
     return application.exec();

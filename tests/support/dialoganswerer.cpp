@@ -15,7 +15,13 @@ QString nameField(QFileDialog *dialog)
     return name ? name->text() : QString();
 }
 
-void selectAndAccept(QFileDialog *dialog, const QString &path)
+// Answerers alive at once, oldest first; only the newest one answers, so that one made for
+// a later step is not raced by an earlier one that has nothing left to do.
+QList<DialogAnswerer *> liveAnswerers;
+
+} // namespace
+
+void selectFileAndAccept(QFileDialog *dialog, const QString &path)
 {
     dialog->selectFile(path);
     // selectFile leaves the name field alone while it has the focus: type the name there
@@ -29,19 +35,9 @@ void selectAndAccept(QFileDialog *dialog, const QString &path)
     // select again until it closes.
     QTimer::singleShot(50, dialog, [dialog, path] {
         if (dialog->isVisible())
-            selectAndAccept(dialog, path);
+            selectFileAndAccept(dialog, path);
     });
 }
-
-} // namespace
-
-namespace {
-
-// Answerers alive at once, oldest first; only the newest one answers, so that one made for
-// a later step is not raced by an earlier one that has nothing left to do.
-QList<DialogAnswerer *> liveAnswerers;
-
-} // namespace
 
 DialogAnswerer::~DialogAnswerer()
 {
@@ -104,7 +100,7 @@ DialogAnswerer::acceptFileDialog(const std::function<QString(const QString &)> &
         // Not from this timer's slot: an overwrite question raised by accept() runs its own
         // event loop, in which this timer must be able to fire again.
         QTimer::singleShot(0, fileDialog,
-                           [fileDialog, path] { selectAndAccept(fileDialog, path); });
+                           [fileDialog, path] { selectFileAndAccept(fileDialog, path); });
     });
     return *this;
 }

@@ -17,6 +17,12 @@ struct MessageBoxRecord
     QMessageBox::StandardButtons buttons;
 };
 
+class QFileDialog;
+
+// Chooses the path in the file dialog and accepts it, as a user typing the name would;
+// tries again while the dialog, still reading its folder, stays open.
+void selectFileAndAccept(QFileDialog *dialog, const QString &path);
+
 // What a file dialog showed when it came up.
 struct FileDialogRecord
 {

@@ -4,13 +4,14 @@
 // Usage: torvane_screenshots <output dir>
 
 #include "app/mainwindow.h"
+#include "app/startup.h"
 
-#include <QAbstractButton>
+#include "dialoganswerer.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
@@ -18,7 +19,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -89,22 +89,6 @@ template <typename T> void onNextDialog(const std::function<void(T *)> &handle)
     poll->start();
 }
 
-void selectAndAccept(QFileDialog *dialog, const QString &path)
-{
-    dialog->selectFile(path);
-    // selectFile leaves the name field alone while it has the focus: type the name there.
-    if (!dialog->selectedFiles().contains(path)) {
-        if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
-            name->setText(QFileInfo(path).fileName());
-    }
-    static_cast<QDialog *>(dialog)->accept(); // protected in QFileDialog, public in QDialog
-    // A dialog still reading its folder may drop the selection and stay open: try again.
-    QTimer::singleShot(50, dialog, [dialog, path] {
-        if (dialog->isVisible())
-            selectAndAccept(dialog, path);
-    });
-}
-
 void pressOk(QMessageBox *box)
 {
     QMetaObject::invokeMethod(box->button(QMessageBox::Ok), "click", Qt::QueuedConnection);
@@ -149,11 +133,11 @@ void runTour(MainWindow &window, const QString &demo)
 
     const QString program = QDir(demo).filePath(QStringLiteral("motor.bin"));
     const QString config = QDir(demo).filePath(QStringLiteral("motor.ini"));
-    onNextDialog<QFileDialog>([program](QFileDialog *d) { selectAndAccept(d, program); });
+    onNextDialog<QFileDialog>([program](QFileDialog *d) { selectFileAndAccept(d, program); });
     click(window, "pushButton_OpenProgram");
     grab(QStringLiteral("open-program.png"), &window);
 
-    onNextDialog<QFileDialog>([config](QFileDialog *d) { selectAndAccept(d, config); });
+    onNextDialog<QFileDialog>([config](QFileDialog *d) { selectFileAndAccept(d, config); });
     click(window, "pushButton_OpenConfig");
     if (!window.projectLoaded() || window.params().size() < 2)
         return fail(QStringLiteral("the pair in ") + demo + QStringLiteral(" did not load"));
@@ -174,7 +158,7 @@ void runTour(MainWindow &window, const QString &demo)
     onNextDialog<QFileDialog>([&window, demo](QFileDialog *d) {
         grab(QStringLiteral("save-program-dialog.png"), &window, d);
         const auto *name = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        selectAndAccept(d, QDir(demo).filePath(name ? name->text() : QString()));
+        selectFileAndAccept(d, QDir(demo).filePath(name ? name->text() : QString()));
         onNextDialog<QMessageBox>([&window](QMessageBox *box) {
             grab(QStringLiteral("saved.png"), &window, box);
             pressOk(box);
@@ -194,13 +178,9 @@ int main(int argc, char **argv)
         return 2;
     }
     // The same toolkit set-up as runTorvane.
-    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
-    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-    qputenv("QT_FATAL_WARNINGS", "0");
+    prepareToolkit();
     QApplication application(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));
+    applyStyle();
     // A steady text cursor, so that a grab never depends on where the blink is.
     QApplication::setCursorFlashTime(0);
 
