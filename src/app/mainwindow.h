@@ -32,9 +32,6 @@ public:
     QString programPath() const { return m_programPath; }
     QString savedProgramPath() const { return m_savedProgramPath; }
     QByteArray programData() const { return m_programData; }
-    QString chipSeries() const { return m_chipSeries; }
-    qint32 paramCount() const { return m_paramCount; }
-    quint32 baseAddr() const { return m_baseAddr; }
     const QVector<ParamInfo> &params() const { return m_params; }
     const QVector<TabInfo> &tabs() const { return m_tabs; }
 

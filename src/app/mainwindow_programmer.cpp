@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 
 #include "messages.h"
+#include "openstate.h"
 
 #include "programmer/commandurl.h"
 #include "programmer/programmer.h"
@@ -11,12 +12,12 @@
 void MainWindow::on_pushButton_AutoProgram_clicked()
 {
     QString path;
-    if (g_openState == QLatin1String("AllIsOpen"))
+    if (g_openState == OpenState::allIsOpen)
         path = m_programPath;
     if (!m_savedProgramPath.isEmpty())
         path = m_savedProgramPath;
     if (path.isEmpty()) {
-        prompt(Messages::promptText(QStringLiteral("请先打开程序文件和参数文件！")));
+        prompt(Messages::openBothFilesFirst());
         return;
     }
     appendLog(Messages::colouredValue(QStringLiteral("开始烧写程序文件"), Messages::green,

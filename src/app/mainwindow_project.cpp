@@ -3,6 +3,7 @@
 
 #include "mainwindowform.h"
 #include "messages.h"
+#include "openstate.h"
 
 #include "editor/editorpages.h"
 #include "editor/rangecheck.h"
@@ -18,14 +19,6 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 
-namespace {
-
-const QString programIsOpen = QStringLiteral("ProgramIsOpen");
-const QString configIsOpen = QStringLiteral("ConfigIsOpen");
-const QString allIsOpen = QStringLiteral("AllIsOpen");
-
-} // namespace
-
 void MainWindow::on_pushButton_NewProject_clicked()
 {
     m_form->textBrowser->clear();
@@ -40,7 +33,7 @@ void MainWindow::on_pushButton_NewProject_clicked()
 void MainWindow::on_pushButton_OpenProgram_clicked()
 {
     openPairFile(m_programPath,
-                 {programIsOpen, QStringLiteral("程序文件已打开, 接下来请打开参数文件"),
+                 {OpenState::programIsOpen, QStringLiteral("程序文件已打开, 接下来请打开参数文件"),
                   QStringLiteral("bin file(*.bin)"), QStringLiteral("已选择程序文件"),
                   QStringLiteral("请打开参数文件")});
 }
@@ -48,7 +41,7 @@ void MainWindow::on_pushButton_OpenProgram_clicked()
 void MainWindow::on_pushButton_OpenConfig_clicked()
 {
     openPairFile(m_configPath,
-                 {configIsOpen, QStringLiteral("参数文件已打开, 接下来请打开程序文件"),
+                 {OpenState::configIsOpen, QStringLiteral("参数文件已打开, 接下来请打开程序文件"),
                   QStringLiteral("ini file(*.ini)"), QStringLiteral("已选择参数文件"),
                   QStringLiteral("请打开程序文件")});
 }
@@ -105,7 +98,7 @@ void MainWindow::loadProject()
         return;
     }
     m_projectLoaded = true;
-    g_openState = allIsOpen;
+    g_openState = OpenState::allIsOpen;
     buildEditorTabs();
 }
 

@@ -3,6 +3,7 @@
 
 #include "mainwindowform.h"
 #include "messages.h"
+#include "openstate.h"
 
 #include "editor/editorvalue.h"
 #include "image/crc16.h"
@@ -85,8 +86,8 @@ void MainWindow::on_pushButton_SaveProgram_clicked()
 
 bool MainWindow::canSave()
 {
-    if (g_openState != QLatin1String("AllIsOpen")) {
-        prompt(Messages::promptText(QStringLiteral("请先打开程序文件和参数文件！")));
+    if (g_openState != OpenState::allIsOpen) {
+        prompt(Messages::openBothFilesFirst());
         return false;
     }
     if (!m_projectLoaded) {

@@ -29,4 +29,9 @@ QString promptText(const QString &label, const QString &value)
     return promptText(label + value.toHtmlEscaped());
 }
 
+QString openBothFilesFirst()
+{
+    return promptText(QStringLiteral("请先打开程序文件和参数文件！"));
+}
+
 } // namespace Messages

@@ -20,5 +20,7 @@ QString logLine(const QDateTime &when, const QString &message);
 QString promptText(const QString &message);
 // A prompt paragraph that ends with an escaped value, such as a path.
 QString promptText(const QString &label, const QString &value);
+// The refusal of an operation that needs a pair of files open.
+QString openBothFilesFirst();
 
 } // namespace Messages

@@ -86,7 +86,6 @@ RangeBounds parseRange(const QString &text)
     const QVector<QStringRef> parts = text.splitRef(QLatin1Char('~'));
     if (parts.size() != 2)
         return range;
-    range.valid = true;
     range.min = toUnsigned(parts.at(0), 10);
     range.max = toUnsigned(parts.at(1), 10);
     return range;

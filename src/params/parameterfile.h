@@ -26,7 +26,6 @@ VarField parseVar(const QString &var);
 // Anything but exactly two parts gives no bounds.
 struct RangeBounds
 {
-    bool valid = false;
     quint32 min = 0;
     quint32 max = 0;
 };
