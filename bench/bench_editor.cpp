@@ -5,8 +5,7 @@
 #include "generate.h"
 
 #include "editor/editorpages.h"
-#include "params/parameterfile.h"
-#include "params/profilefile.h"
+#include "project/projectmodel.h"
 
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -15,8 +14,6 @@
 namespace {
 
 constexpr int paramCount = 5000;
-
-void noRangeCheck(int, QLineEdit *) {}
 
 } // namespace
 
@@ -28,25 +25,27 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        m_path = generateProject(m_dir.path(), paramCount).parameterPath;
-        m_table = readParameterTable(ProfileFile(m_path));
-        QCOMPARE(m_table.params.size(), paramCount);
+        m_files = generateProject(m_dir.path(), paramCount);
+        const PairLoad load = loadPair(m_files.parameterPath, m_files.imagePath);
+        QVERIFY(load.ok());
+        m_model = new ProjectModel(load.project, this);
+        QCOMPARE(m_model->paramCount(), paramCount);
     }
 
     void cleanup()
     {
         qDeleteAll(std::exchange(m_built, {}));
-        m_loaded.clear();
+        qDeleteAll(std::exchange(m_loaded, {}));
     }
 
     void loadAndBuild()
     {
         QBENCHMARK
         {
-            m_loaded.append(readParameterTable(ProfileFile(m_path)));
-            ParameterTable &table = m_loaded.last();
+            m_loaded.append(
+                new ProjectModel(loadPair(m_files.parameterPath, m_files.imagePath).project));
             m_built.append(new QTabWidget);
-            buildEditorPages(m_built.last(), table.tabs, table.params, noRangeCheck);
+            EditorPages(m_built.last()).build(m_loaded.last());
         }
         QCOMPARE(m_built.last()->count(), 20);
     }
@@ -56,16 +55,16 @@ private slots:
         QBENCHMARK
         {
             m_built.append(new QTabWidget);
-            buildEditorPages(m_built.last(), m_table.tabs, m_table.params, noRangeCheck);
+            EditorPages(m_built.last()).build(m_model);
         }
         QCOMPARE(m_built.last()->count(), 20);
     }
 
 private:
     QTemporaryDir m_dir;
-    QString m_path;
-    ParameterTable m_table;
-    QVector<ParameterTable> m_loaded;
+    GeneratedProject m_files;
+    ProjectModel *m_model = nullptr;
+    QVector<ProjectModel *> m_loaded;
     QVector<QTabWidget *> m_built;
 };
 

@@ -1,20 +1,15 @@
-// Saving a 5,000-parameter project from its editor pages, Save Config's work and then
+// Saving a 5,000-parameter project from its model, Save Config's work and then
 // Save Program's, next to the floor of plainly writing two files of the same sizes, and
 // to writing them through save files alone, which adds what durable replacement costs.
 // Every write goes to a new name, so that none replaces an earlier file.
 #include "generate.h"
 
-#include "editor/editorpages.h"
-#include "editor/editorvalue.h"
 #include "image/crc16.h"
 #include "image/imagefile.h"
-#include "image/programimage.h"
-#include "params/parameterfile.h"
-#include "params/parameterwriter.h"
-#include "params/profilefile.h"
+#include "project/projectmodel.h"
+#include "project/projectsave.h"
 
 #include <QSaveFile>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -53,8 +48,9 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         m_project = generateProject(m_dir.filePath(QStringLiteral("source")), paramCount);
-        m_table = readParameterTable(ProfileFile(m_project.parameterPath));
-        buildEditorPages(&m_tabs, m_table.tabs, m_table.params, [](int, QLineEdit *) {});
+        const PairLoad load = loadPair(m_project.parameterPath, m_project.imagePath);
+        QVERIFY(load.ok());
+        m_model = new ProjectModel(load.project, this);
         m_image = readFile(m_project.imagePath);
         QVERIFY(!m_image.isEmpty());
         m_configBytes.fill('x', int(QFileInfo(m_project.parameterPath).size()));
@@ -74,23 +70,13 @@ private slots:
         QBENCHMARK
         {
             const QString stem = nextStem();
-            QVector<ParameterValue> values;
-            for (int c = 0; c < m_table.paramCount; ++c) {
-                ParamInfo &param = m_table.params[c];
-                if (!param.widget)
-                    continue;
-                readEditorValue(param);
-                if (const auto text = writtenValueText(param))
-                    values.append(ParameterValue{c + 1, text->toUtf8()});
-            }
-            saved &= writeParameterValues(stem + QStringLiteral(".ini"), m_project.parameterPath,
-                                          values);
-
-            saved &= patchParams(m_image, m_table.params, m_table.paramCount, m_table.baseAddr);
-            const quint16 checksum = crc16(m_image);
+            QString error;
+            saved &= saveParameterValues(*m_model, stem + QStringLiteral(".ini"), &error);
+            const QByteArray image = patchedImage(*m_model).value_or(QByteArray());
+            const quint16 checksum = crc16(image);
             saved &= writeImageFile(stem + QLatin1Char('-') + formatCrc16(checksum) +
                                         QStringLiteral(".bin"),
-                                    m_image) == ImageWrite::Written;
+                                    image) == ImageWrite::Written;
         }
         QVERIFY(saved);
     }
@@ -125,8 +111,7 @@ private:
 
     QTemporaryDir m_dir;
     GeneratedProject m_project;
-    ParameterTable m_table;
-    QTabWidget m_tabs;
+    ProjectModel *m_model = nullptr;
     QByteArray m_image;
     QByteArray m_configBytes; // as many bytes as the parameter file, for the floors
     int m_saves = 0;

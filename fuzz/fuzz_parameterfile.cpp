@@ -41,11 +41,14 @@ void checkTable(const ParameterTable &table)
         check(table.params.size() == table.paramCount);
     else
         check(table.params.isEmpty());
-    // An integer value's text must read back as the value: that text is what gets saved.
+    // A value's text must read back as the value: that text is what gets saved.
     for (const ParamInfo &param : table.params) {
         const QString text = formatValue(param);
         if (isIntegerType(param.type))
             check(parseUnsigned(text) == param.value);
+        const float number = floatFromBits(param.value);
+        if (isFloatType(param.type) && !qIsNaN(number))
+            check(floatBits(parseFloat(text)) == param.value);
     }
 }
 

@@ -3,6 +3,8 @@
 #include "mainwindowform.h"
 #include "messages.h"
 
+#include "editor/editorpages.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QMessageBox>
@@ -19,7 +21,11 @@ static void initResources()
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_form(new MainWindowForm)
 {
     initResources();
+    // The open state describes this window's choice of files; a window made after an
+    // earlier one (as tests make them) starts from none as the first one did.
+    g_openState.clear();
     m_form->setupUi(this);
+    m_editor = new EditorPages(m_form->tabWidget, this);
     setStyleSheet(QStringLiteral("QMessageBox > QLabel {margin-top:10px; margin-bottom:10px;}"));
     resize(1280, 800);
     qDebug() << "Thread:" << QThread::currentThreadId() << "MainWindow::MainWindow()";

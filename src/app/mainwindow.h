@@ -1,20 +1,21 @@
 #pragma once
 
-#include "params/paraminfo.h"
-
 #include <QByteArray>
 #include <QMainWindow>
 #include <QString>
-#include <QVector>
 
+class EditorPages;
 class MainWindowForm;
-class QLineEdit;
+class ProjectModel;
+struct PairLoad;
+struct Project;
 
 // How far the user has come in choosing a pair of files: empty, "ProgramIsOpen",
 // "ConfigIsOpen" or "AllIsOpen".
 extern QString g_openState;
 
-// The one window: it owns the project's state and runs the six toolbar operations.
+// The one window: it runs the six toolbar operations as glue between the user and the
+// project model beneath it: guard, ask, call, log, prompt.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -32,8 +33,9 @@ public:
     QString programPath() const { return m_programPath; }
     QString savedProgramPath() const { return m_savedProgramPath; }
     QByteArray programData() const { return m_programData; }
-    const QVector<ParamInfo> &params() const { return m_params; }
-    const QVector<TabInfo> &tabs() const { return m_tabs; }
+    // The project last loaded, which the editor shows; null before the first load.
+    const ProjectModel *model() const { return m_model; }
+    EditorPages *editor() const { return m_editor; }
 
     void appendLog(QString message);
     QString applicationDir() const;
@@ -63,14 +65,12 @@ private:
     void startPairWith(QString &path, const PairFileKind &kind);
 
     void loadProject();
-    bool loadParameterFile();
-    bool loadProgramFile();
-    void buildEditorTabs();
-    void clampToRange(int index, QLineEdit *edit);
+    bool loadParameterFile(const PairLoad &load);
+    bool loadProgramFile(const PairLoad &load);
+    void buildEditorTabs(const Project &project);
 
     bool canSave();
     bool editorValuesAreValid();
-    void readEditorValue(int index);
     bool saveParameterFile(const QString &path);
 
     MainWindowForm *m_form;
@@ -79,11 +79,9 @@ private:
     QString m_configPath;
     QString m_programPath;
     QString m_savedProgramPath;
+    // The image as the last Save Program patched it, or as loaded.
     QByteArray m_programData;
-    QString m_chipSeries;
-    qint32 m_paramCount = 0;
-    quint32 m_baseAddr = 0;
-    QVector<ParamInfo> m_params;
-    QVector<TabInfo> m_tabs;
+    ProjectModel *m_model = nullptr;
+    EditorPages *m_editor;
     bool m_projectLoaded = false;
 };

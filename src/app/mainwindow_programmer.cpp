@@ -6,6 +6,7 @@
 
 #include "programmer/commandurl.h"
 #include "programmer/programmer.h"
+#include "project/projectmodel.h"
 
 #include <QDir>
 
@@ -23,7 +24,7 @@ void MainWindow::on_pushButton_AutoProgram_clicked()
     appendLog(Messages::colouredValue(QStringLiteral("开始烧写程序文件"), Messages::green,
                                       QDir::toNativeSeparators(path)));
     QString program;
-    switch (startProgrammer(commandUrl(m_chipSeries, path), &program)) {
+    switch (startProgrammer(commandUrl(m_model->project().table.chipSeries, path), &program)) {
     case ProgrammerStart::Started:
         break;
     case ProgrammerStart::NotInstalled:

@@ -6,17 +6,11 @@
 #include "openstate.h"
 
 #include "editor/editorpages.h"
-#include "editor/rangecheck.h"
 #include "image/crc16.h"
-#include "image/programimage.h"
-#include "params/parameterfile.h"
-#include "params/profilefile.h"
+#include "project/projectmodel.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
-#include <QLineEdit>
-#include <QTabWidget>
 #include <QTextBrowser>
 
 void MainWindow::on_pushButton_NewProject_clicked()
@@ -83,7 +77,7 @@ QString MainWindow::chooseExistingFile(const QString &nameFilter)
 void MainWindow::startPairWith(QString &path, const PairFileKind &kind)
 {
     m_form->textBrowser->clear();
-    removeEditorPages(m_form->tabWidget);
+    m_editor->clear();
     path = QDir::toNativeSeparators(path);
     appendLog(Messages::colouredValue(kind.chosenLabel, Messages::green, path));
     appendLog(Messages::instruction(kind.nextFile));
@@ -93,23 +87,24 @@ void MainWindow::startPairWith(QString &path, const PairFileKind &kind)
 
 void MainWindow::loadProject()
 {
-    if (!loadParameterFile() || !loadProgramFile()) {
+    const PairLoad load = loadPair(m_configPath, m_programPath);
+    if (!loadParameterFile(load) || !loadProgramFile(load)) {
         m_projectLoaded = false;
         return;
     }
     m_projectLoaded = true;
     g_openState = OpenState::allIsOpen;
-    buildEditorTabs();
+    buildEditorTabs(load.project);
 }
 
-bool MainWindow::loadParameterFile()
+// Reports the parameter file of a load: a file that could not be read is refused before
+// anything of it is shown.
+bool MainWindow::loadParameterFile(const PairLoad &load)
 {
-    m_params.clear();
-    m_tabs.clear();
-    ParameterTable table = readParameterTable(ProfileFile(m_configPath));
-    m_paramCount = table.paramCount;
-    m_baseAddr = table.baseAddr;
-    m_chipSeries = table.chipSeries;
+    if (!load.configRead()) {
+        prompt(Messages::cannotOpen(QDir::toNativeSeparators(m_configPath), load.reason));
+        return false;
+    }
     if (m_isNewProject) {
         appendLog(QStringLiteral("新建参数文件"));
     } else {
@@ -117,28 +112,22 @@ bool MainWindow::loadParameterFile()
         appendLog(
             Messages::colouredValue(QStringLiteral("打开参数文件"), Messages::green, m_configPath));
     }
-    appendLog(Messages::colouredValue(QStringLiteral("芯片型号"), Messages::green, m_chipSeries));
-    m_tabs = std::move(table.tabs);
-    m_params = std::move(table.params);
-    if (table.countValid)
+    appendLog(Messages::colouredValue(QStringLiteral("芯片型号"), Messages::green,
+                                      load.project.table.chipSeries));
+    if (load.problem != LoadProblem::ParamCountInvalid)
         return true;
     prompt(Messages::promptText(QStringLiteral("param_count配置错误，ini文件不完整")));
     return false;
 }
 
-bool MainWindow::loadProgramFile()
+bool MainWindow::loadProgramFile(const PairLoad &load)
 {
-    QFile file(m_programPath);
-    const bool opened = file.open(QIODevice::ReadOnly);
-    const QByteArray data = opened ? file.readAll() : QByteArray();
-    // A read that stops short of the file's size is as useless as no read at all.
-    if (!opened || data.size() < file.size()) {
-        prompt(Messages::promptText(QStringLiteral("无法打开:"),
-                                    QDir::toNativeSeparators(m_programPath)));
+    if (load.problem == LoadProblem::ProgramUnreadable) {
+        prompt(Messages::cannotOpen(QDir::toNativeSeparators(m_programPath), load.reason));
         return false;
     }
-    m_programData = data;
-    if (firstParamOutsideImage(m_params, m_paramCount, m_baseAddr, m_programData.size()) >= 0) {
+    m_programData = load.project.image;
+    if (load.problem == LoadProblem::AddressOutsideImage) {
         prompt(Messages::promptText(QStringLiteral("地址设置错误，超出文件范围")));
         return false;
     }
@@ -154,20 +143,11 @@ bool MainWindow::loadProgramFile()
     return true;
 }
 
-void MainWindow::buildEditorTabs()
+// The editor shows the new project; the one it showed before goes with its pages.
+void MainWindow::buildEditorTabs(const Project &project)
 {
-    buildEditorPages(m_form->tabWidget, m_tabs, m_params, [this](int index, QLineEdit *edit) {
-        connect(edit, &QLineEdit::editingFinished, this,
-                [this, index, edit] { clampToRange(index, edit); });
-    });
-}
-
-void MainWindow::clampToRange(int index, QLineEdit *edit)
-{
-    // A page left over from an earlier table no longer edits the parameter at its index.
-    if (index < 0 || index >= m_params.size() || m_params.at(index).widget != edit)
-        return;
-    const QString text = clampedText(m_params.at(index), edit->text());
-    if (text != edit->text())
-        edit->setText(text);
+    ProjectModel *const previous = m_model;
+    m_model = new ProjectModel(project, this);
+    m_editor->build(m_model);
+    delete previous;
 }

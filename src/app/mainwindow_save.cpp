@@ -1,21 +1,19 @@
-// Save Config and Save Program: the editor's values into a parameter file and an image.
+// Save Config and Save Program: the project's values into a parameter file and an image.
 #include "mainwindow.h"
 
-#include "mainwindowform.h"
 #include "messages.h"
 #include "openstate.h"
 
-#include "editor/editorvalue.h"
+#include "editor/editorpages.h"
 #include "image/crc16.h"
 #include "image/imagefile.h"
-#include "image/programimage.h"
 #include "image/savedname.h"
-#include "params/parameterwriter.h"
+#include "project/projectmodel.h"
+#include "project/projectsave.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
-#include <QTabWidget>
 
 namespace {
 
@@ -36,22 +34,23 @@ void MainWindow::on_pushButton_SaveConfig_clicked()
                                      QStringLiteral("config file(*.ini)"));
     if (path.isNull())
         return;
-    if (saveParameterFile(path))
-        prompt(Messages::promptText(QStringLiteral("保存成功")));
+    if (!saveParameterFile(path)) {
+        prompt(cannotWrite(path));
+        return;
+    }
+    prompt(Messages::promptText(QStringLiteral("保存成功")));
 }
 
 void MainWindow::on_pushButton_SaveProgram_clicked()
 {
     if (!canSave() || !editorValuesAreValid())
         return;
-    for (int i = 0; i < m_paramCount; ++i) {
-        if (m_params.at(i).widget)
-            readEditorValue(i);
-    }
-    if (!patchParams(m_programData, m_params, m_paramCount, m_baseAddr)) {
+    const std::optional<QByteArray> patched = patchedImage(*m_model);
+    if (!patched) {
         prompt(Messages::promptText(QStringLiteral("地址设置错误，超出文件范围")));
         return;
     }
+    m_programData = *patched;
 
     const quint16 checksum = crc16(m_programData);
     const QString path = QFileDialog::getSaveFileName(
@@ -76,12 +75,15 @@ void MainWindow::on_pushButton_SaveProgram_clicked()
         prompt(cannotWrite(path));
         return;
     }
-    if (!saveParameterFile(companionConfigPath(path)))
-        return;
+    // The image is on disk: it is what Auto Program hands over from now on, whatever
+    // becomes of its companion parameter file.
     m_savedProgramPath = QDir::toNativeSeparators(path);
+    const QString companion = companionConfigPath(path);
+    const bool companionSaved = saveParameterFile(companion);
     appendLog(Messages::colouredValue(QStringLiteral("保存程序文件"), Messages::green,
                                       m_savedProgramPath));
-    prompt(Messages::promptText(QStringLiteral("保存成功")));
+    prompt(companionSaved ? Messages::promptText(QStringLiteral("保存成功"))
+                          : cannotWrite(companion));
 }
 
 bool MainWindow::canSave()
@@ -101,39 +103,24 @@ bool MainWindow::canSave()
 // written, with its editor in front.
 bool MainWindow::editorValuesAreValid()
 {
-    for (int i = 0; i < m_paramCount; ++i) {
-        const ParamInfo &param = m_params.at(i);
-        if (editorValueIsValid(param))
-            continue;
-        QTabWidget *tabs = m_form->tabWidget;
-        for (int page = 0; page < tabs->count(); ++page) {
-            if (tabs->widget(page)->isAncestorOf(param.widget))
-                tabs->setCurrentIndex(page);
-        }
-        param.widget->setFocus();
-        prompt(Messages::promptText(QStringLiteral("参数值无效: "), param.name));
-        return false;
-    }
-    return true;
+    const int invalid = firstInvalidValue(*m_model);
+    if (invalid < 0)
+        return true;
+    m_editor->showEditor(invalid);
+    prompt(
+        Messages::promptText(QStringLiteral("参数值无效: "), m_model->params().at(invalid).name));
+    return false;
 }
 
-void MainWindow::readEditorValue(int index)
-{
-    ::readEditorValue(m_params[index]);
-}
-
+// Writes the project's values into the parameter file at path and logs it; a failure is
+// logged with its reason, and the caller says so.
 bool MainWindow::saveParameterFile(const QString &path)
 {
-    QVector<ParameterValue> values;
-    for (int c = 0; c < m_paramCount; ++c) {
-        if (!m_params.at(c).widget)
-            continue;
-        readEditorValue(c);
-        if (const auto text = writtenValueText(m_params.at(c)))
-            values.append(ParameterValue{c + 1, text->toUtf8()});
-    }
-    if (!writeParameterValues(path, m_configPath, values)) {
-        prompt(cannotWrite(path));
+    QString error;
+    if (!saveParameterValues(*m_model, path, &error)) {
+        appendLog(Messages::instruction(QStringLiteral("无法写入 ") +
+                                        QDir::toNativeSeparators(path).toHtmlEscaped() +
+                                        QStringLiteral(": ") + error.toHtmlEscaped()));
         return false;
     }
     appendLog(Messages::colouredValue(QStringLiteral("保存参数文件"), Messages::green,

@@ -29,6 +29,14 @@ QString promptText(const QString &label, const QString &value)
     return promptText(label + value.toHtmlEscaped());
 }
 
+QString cannotOpen(const QString &path, const QString &reason)
+{
+    QString text = QStringLiteral("无法打开:") + path.toHtmlEscaped();
+    if (!reason.isEmpty())
+        text += QStringLiteral("<br>") + reason.toHtmlEscaped();
+    return promptText(text);
+}
+
 QString openBothFilesFirst()
 {
     return promptText(QStringLiteral("请先打开程序文件和参数文件！"));

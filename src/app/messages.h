@@ -20,6 +20,9 @@ QString logLine(const QDateTime &when, const QString &message);
 QString promptText(const QString &message);
 // A prompt paragraph that ends with an escaped value, such as a path.
 QString promptText(const QString &label, const QString &value);
+// The refusal of a file that could not be read: "无法打开:" and the path, then the reason
+// on a line of its own when there is one.
+QString cannotOpen(const QString &path, const QString &reason);
 // The refusal of an operation that needs a pair of files open.
 QString openBothFilesFirst();
 

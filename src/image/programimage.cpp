@@ -31,16 +31,3 @@ bool patchValue(QByteArray &image, quint32 offset, quint32 value, int size)
         image[int(offset) + k] = char((value >> (8 * k)) & 0xFF);
     return true;
 }
-
-bool patchParams(QByteArray &image, const QVector<ParamInfo> &params, int count, quint32 baseAddr)
-{
-    const int end = std::min(count, params.size());
-    for (int i = 0; i < end; ++i) {
-        const ParamInfo &param = params.at(i);
-        if (param.widget.isNull())
-            continue;
-        if (!patchValue(image, paramOffset(param.address, baseAddr), param.value, param.size))
-            return false;
-    }
-    return true;
-}

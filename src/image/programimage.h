@@ -26,8 +26,3 @@ int firstParamOutsideImage(const QVector<ParamInfo> &params, int count, quint32 
 // nothing and succeeds. Refuses (false, image unchanged) a patch that would make the
 // image larger than maxPatchedImageSize.
 bool patchValue(QByteArray &image, quint32 offset, quint32 value, int size);
-
-// Writes the value of each of the first count parameters that has an editor widget, in
-// table order, so that a later parameter overwrites bytes it shares with an earlier one.
-// False at the first refused patch.
-bool patchParams(QByteArray &image, const QVector<ParamInfo> &params, int count, quint32 baseAddr);

@@ -43,7 +43,7 @@ bool checksumMismatch(const QString &chosenPath, quint16 crc)
 QString companionConfigPath(const QString &programPath)
 {
     const QFileInfo info(programPath);
-    return info.absolutePath() + QLatin1Char('/') + info.baseName() + QLatin1String(".ini");
+    return info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QLatin1String(".ini");
 }
 
 QString proposedConfigName(const QString &configPath, const QDate &date)

@@ -18,7 +18,8 @@ QString proposedProgramName(const QString &stem, const QDate &date, quint16 crc)
 // formatCrc16's spelling (case counts). A path without that tail never mismatches.
 bool checksumMismatch(const QString &chosenPath, quint16 crc);
 
-// The parameter file beside a program file: same folder, base name + ".ini".
+// The parameter file beside a program file: same folder, the file's name with its last
+// suffix replaced by ".ini" (fw.v2.bin gives fw.v2.ini, never an unrelated fw.ini).
 QString companionConfigPath(const QString &programPath);
 
 // <base name of configPath>_<yyyy-MM-dd>.ini

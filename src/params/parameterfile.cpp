@@ -40,7 +40,8 @@ ParamInfo readParam(const ProfileFile &file, const QByteArray &section)
     param.varName = var.name;
     param.address = var.address;
     param.size = static_cast<qint32>(parseUnsigned(texts.at(SizeOf)));
-    param.value = readValueByType(param.type, texts.at(Value));
+    param.valueText = texts.at(Value);
+    param.value = readValue(param.type, param.valueText).bits;
     param.rangeText = texts.at(Range);
     const RangeBounds range = parseRange(param.rangeText);
     param.rangeMin = range.min;
@@ -107,13 +108,6 @@ QVector<ParamOption> parseOptions(const QString &text)
 bool isHexDisplay(const QString &text)
 {
     return text == QLatin1String("1");
-}
-
-quint32 readValueByType(const QString &type, const QString &valueText)
-{
-    if (isFloatType(type))
-        return floatBits(parseFloat(valueText));
-    return parseUnsigned(valueText) & typeMaximum(type);
 }
 
 ParameterTable readParameterTable(const ProfileFile &file)

@@ -37,10 +37,6 @@ QVector<ParamOption> parseOptions(const QString &text);
 // "hexdisplay" is set only by the whole value "1".
 bool isHexDisplay(const QString &text);
 
-// "value" read by the parameter's type: a number masked to the type's width, the bits of
-// a single-precision float, or 0 for any other type.
-quint32 readValueByType(const QString &type, const QString &valueText);
-
 // Everything a parameter file declares.
 struct ParameterTable
 {

@@ -2,24 +2,20 @@
 
 #include "profilefile.h"
 
-#include <QFile>
+#include <QFileInfo>
 
-bool writeParameterValues(const QString &path, const QString &sourcePath,
-                          const QVector<ParameterValue> &values)
+bool writeParameterValues(const QString &path, const QByteArray &sourceContent,
+                          const QVector<ParameterValue> &values, QString *error)
 {
-    ProfileFile file(path);
-    if (!QFile::exists(path)) {
-        QFile source(sourcePath);
-        if (!source.open(QIODevice::ReadOnly))
-            return false;
-        const QByteArray content = source.readAll();
-        if (source.error() != QFileDevice::NoError)
-            return false;
-        file = ProfileFile(path, content);
-    }
+    ProfileFile file =
+        QFileInfo::exists(path) ? ProfileFile(path) : ProfileFile(path, sourceContent);
     for (const ParameterValue &value : values) {
         if (!file.setValue("param" + QByteArray::number(value.number), "value", value.text))
-            return false;
+            break;
     }
-    return file.commit();
+    if (file.errorString().isEmpty() && file.commit())
+        return true;
+    if (error)
+        *error = file.errorString();
+    return false;
 }

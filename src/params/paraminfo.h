@@ -1,10 +1,7 @@
 #pragma once
 
-#include <QPointer>
 #include <QString>
 #include <QVector>
-
-class QWidget;
 
 // One entry of a parameter's option list: the value written to the file and its label.
 struct ParamOption
@@ -13,7 +10,7 @@ struct ParamOption
     QString text;
 };
 
-// One parameter of a parameter file: its definition and its current value.
+// One parameter of a parameter file: its definition and its value as the file gives it.
 struct ParamInfo
 {
     QString varName;
@@ -23,15 +20,15 @@ struct ParamInfo
     qint32 hexDisplay = 0;
     quint32 address = 0;
     qint32 size = 0;
-    // The number masked to the type's width, or the bits of a single-precision float.
+    // The loaded value: the number masked to the type's width, or the bits of a
+    // single-precision float; 0 for any other type.
     quint32 value = 0;
+    // The "value" key as the file spells it, kept for the types the editor cannot show.
+    QString valueText;
     quint32 rangeMin = 0;
     quint32 rangeMax = 0;
     QString rangeText;
     QVector<ParamOption> options;
-    // The editor widget of the parameter, owned by its tab page. Guarded, so that it
-    // reads as null once the page is deleted.
-    QPointer<QWidget> widget;
 };
 
 // One editor tab: its title and the 1-based numbers of the parameters it shows.

@@ -1,5 +1,7 @@
 #include "valuetext.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstring>
 
 quint32 toUnsigned(QStringView text, int base, bool *ok)
@@ -82,7 +84,11 @@ float floatFromBits(quint32 bits)
     return value;
 }
 
-QString formatFloat(float value)
+namespace {
+
+// The float form parameter files have always used: three decimals, trailing zeros removed,
+// and one zero kept after the point.
+QString threeDecimals(float value)
 {
     QString text = QString::number(static_cast<double>(value), 'f', 3);
     while (text.endsWith(QLatin1Char('0')))
@@ -92,18 +98,87 @@ QString formatFloat(float value)
     return text;
 }
 
-QString formatValue(const ParamInfo &param)
+bool readsBackAs(const QString &text, float value)
+{
+    return floatBits(parseFloat(text)) == floatBits(value);
+}
+
+// The shortest text in the given notation that reads back as the same single-precision
+// number.
+QString shortestText(float value, std::chars_format format)
+{
+    char buffer[64];
+    const std::to_chars_result result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, format);
+    return QString::fromLatin1(buffer, static_cast<int>(result.ptr - buffer));
+}
+
+} // namespace
+
+QString formatFloat(float value)
+{
+    const QString text = threeDecimals(value);
+    if (!qIsFinite(value) || readsBackAs(text, value))
+        return text;
+    if (value != 0 && std::fabs(value) < 1e-6f)
+        return shortestText(value, std::chars_format::scientific);
+    QString fixed = shortestText(value, std::chars_format::fixed);
+    if (!fixed.contains(QLatin1Char('.')))
+        fixed.append(QStringLiteral(".0"));
+    return fixed;
+}
+
+QString formatValue(const ParamInfo &param, quint32 value)
 {
     if (isFloatType(param.type))
-        return formatFloat(floatFromBits(param.value));
+        return formatFloat(floatFromBits(value));
     const quint32 maximum = typeMaximum(param.type);
     if (maximum == 0)
         return QString();
-    const quint32 value = param.value & maximum;
+    value &= maximum;
     if (param.hexDisplay != 1)
         return QString::number(value);
     const int digits = maximum == 0xFF ? 2 : maximum == 0xFFFF ? 4 : 8;
     return QStringLiteral("0x") + QStringLiteral("%1").arg(value, digits, 16, QLatin1Char('0'));
+}
+
+QString formatValue(const ParamInfo &param)
+{
+    return formatValue(param, param.value);
+}
+
+ValueReading readValue(const QString &type, const QString &text)
+{
+    if (isFloatType(type))
+        return ValueReading{floatBits(parseFloat(text)), isFloatText(text)};
+    const quint32 maximum = typeMaximum(type);
+    if (maximum == 0)
+        return ValueReading{};
+    bool isNumber = false;
+    const quint32 number = parseNumber(text, &isNumber);
+    return ValueReading{number & maximum, isNumber && number <= maximum};
+}
+
+ValueForm valueFormOf(const ParamInfo &param)
+{
+    if (!param.options.isEmpty())
+        return ValueForm::Option;
+    if (isIntegerType(param.type) || isFloatType(param.type))
+        return ValueForm::Number;
+    return ValueForm::Unsupported;
+}
+
+std::optional<QString> writtenValueText(const ParamInfo &param, quint32 value)
+{
+    switch (valueFormOf(param)) {
+    case ValueForm::Option:
+        return QString::number(value);
+    case ValueForm::Number:
+        return formatValue(param, value);
+    case ValueForm::Unsupported:
+        break;
+    }
+    return std::nullopt;
 }
 
 quint32 typeMaximum(const QString &type)

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 // The number syntax of parameter files and of the editor's number fields: optional
 // blanks, then "0x"/"0X" and hexadecimal digits, or decimal digits, making one unsigned
 // 32-bit number. *ok tells whether the text was such a number; anything else gives 0.
@@ -28,13 +30,44 @@ bool isFloatText(const QString &text);
 quint32 floatBits(float value);
 float floatFromBits(quint32 bits);
 
-// A float as fixed-point text with at most three decimals and at least one: 12.5, 3.0.
+// A float's text, which always reads back as the same single-precision number: fixed-point
+// with at most three decimals and at least one (12.5, 3.0) when that form reads back so;
+// otherwise the fewest decimals that do (0.0004, 15.7777), or exponent notation for a
+// magnitude below 1e-6, where fixed-point text would be a run of zeros.
 QString formatFloat(float value);
 
-// The text of a parameter's value as the editor shows it and the file stores it:
+// The text of a value of the parameter as the editor shows it and the file stores it:
 // unsigned decimal, or with hexdisplay "0x" and 2, 4 or 8 lower-case digits; a float
 // through formatFloat; empty text for a type that is none of the four.
+QString formatValue(const ParamInfo &param, quint32 value);
+// The text of the parameter's loaded value.
 QString formatValue(const ParamInfo &param);
+
+// A value's text read by the parameter's type: the bits the value takes (an integer masked
+// to the type's width, a float's bits, 0 for text that is no number and for other types),
+// and whether they are exactly what the text says (a number of the number syntax that fits
+// the type, or a float text as isFloatText accepts it).
+struct ValueReading
+{
+    quint32 bits = 0;
+    bool exact = false;
+};
+ValueReading readValue(const QString &type, const QString &text);
+
+// How a parameter's value is edited and written: chosen from its options (whatever its
+// type), typed as a number of one of the four types, or neither (another type without
+// options, whose value the editor cannot show and a save leaves alone).
+enum class ValueForm
+{
+    Option,
+    Number,
+    Unsupported
+};
+ValueForm valueFormOf(const ParamInfo &param);
+
+// The text a save writes into the "value" key: a chosen option's value in decimal, a
+// number in formatValue's form; nothing for an unsupported parameter.
+std::optional<QString> writtenValueText(const ParamInfo &param, quint32 value);
 
 // The widest value of an integer type name: 0xFF, 0xFFFF, 0xFFFFFFFF; 0 for others.
 quint32 typeMaximum(const QString &type);

@@ -1,6 +1,7 @@
 // The whole road of one typical use, on the real window: start on the templates, open a
 // pair, edit, save the program and its parameter file, and hand the image to the programmer.
 #include "app/mainwindow.h"
+#include "editor/editorpages.h"
 #include "image/crc16.h"
 
 #include "dialoganswerer.h"
@@ -50,10 +51,10 @@ private slots:
         QCOMPARE(g_openState, QStringLiteral("AllIsOpen"));
 
         // The speed limit is typed too high; leaving the field brings it to its bound.
-        auto *speed = qobject_cast<QLineEdit *>(window.params().at(1).widget);
+        auto *speed = qobject_cast<QLineEdit *>(window.editor()->editorsOf(1).value(0));
+        QVERIFY(speed);
         speed->setFocus();
-        speed->setText(QStringLiteral("7000"));
-        QTest::keyClick(speed, Qt::Key_Return);
+        typeInto(speed, QStringLiteral("7000"));
         QCOMPARE(speed->text(), QStringLiteral("6000"));
 
         QByteArray image = templateImage;

@@ -1,13 +1,13 @@
 // Save Config and Save Program on the real window, checked on disk byte for byte.
 #include "app/mainwindow.h"
 #include "app/mainwindowform.h"
+#include "editor/editorpages.h"
 #include "image/crc16.h"
 
 #include "dialoganswerer.h"
 #include "savingfixture.h"
 #include "windowdriver.h"
 
-#include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
@@ -20,17 +20,20 @@ namespace {
 const QString saved = QStringLiteral("<p style='line-height:30px'>保存成功</p>");
 const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
 
+QWidget *editorOf(const MainWindow &window, int index)
+{
+    return window.editor()->editorsOf(index).value(0);
+}
+
 QLineEdit *lineEditOf(const MainWindow &window, int index)
 {
-    return qobject_cast<QLineEdit *>(window.params().at(index).widget);
+    return qobject_cast<QLineEdit *>(editorOf(window, index));
 }
 
 // Types into a parameter's line edit and leaves it, as a user does.
 void type(const MainWindow &window, int index, const QString &text)
 {
-    QLineEdit *edit = lineEditOf(window, index);
-    edit->setText(text);
-    emit edit->editingFinished();
+    typeInto(editorOf(window, index), text);
 }
 
 QByteArray withValues(QByteArray text, const QList<QPair<QByteArray, QByteArray>> &changes)
@@ -97,7 +100,7 @@ private slots:
         type(window, 1, QStringLiteral("4000"));
         type(window, 2, QStringLiteral("2.0004"));
         type(window, 3, QStringLiteral("15"));
-        qobject_cast<QComboBox *>(window.params().at(0).widget)->setCurrentIndex(2);
+        chooseOption(editorOf(window, 0), 2);
 
         const QString target = m_files.path(QStringLiteral("new.ini"));
         DialogAnswerer answerer;
@@ -113,7 +116,7 @@ private slots:
         QCOMPARE(readFile(target),
                  withValues(SavingFixture::configText(), {{"value=1\n", "value=2\n"},
                                                           {"value=3000", "value=4000"},
-                                                          {"value=12.5", "value=2.0"}}));
+                                                          {"value=12.5", "value=2.0004"}}));
         QCOMPARE(logLines(&window).last(),
                  QStringLiteral("保存参数文件 ") + QDir::toNativeSeparators(target));
     }
@@ -214,7 +217,7 @@ private slots:
         QCOMPARE(answerer.fileDialogs().last().proposedName,
                  QStringLiteral("sizes_") + today + QStringLiteral("_cksum-") +
                      formatCrc16(crc16(image)) + QStringLiteral(".bin"));
-        QCOMPARE(window.params().at(1).value, 9u); // read back though not written
+        QCOMPARE(window.model()->value(1), 9u); // kept though not written
     }
 
     void aNameWithAnotherChecksumIsRefused()
@@ -243,8 +246,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("name");
-        QTest::newRow("Save Program with 70000 in a uint16_t")
-            << "pushButton_SaveProgram" << 1 << "70000" << 0 << "最高转速";
+        QTest::newRow("Save Program with a uint16_t that is no number")
+            << "pushButton_SaveProgram" << 1 << "abc" << 0 << "最高转速";
         QTest::newRow("Save Config with a float that is no number")
             << "pushButton_SaveConfig" << 2 << "1,5" << 1 << "过流阈值";
         QTest::newRow("Save Program with a hexadecimal text beyond 32 bits")
@@ -262,7 +265,7 @@ private slots:
         openPair(window);
         const QByteArray image = window.programData();
         window.form()->tabWidget->setCurrentIndex(1 - tab);
-        lineEditOf(window, index)->setText(text);
+        typeInto(editorOf(window, index), text);
 
         DialogAnswerer answerer;
         answerer.answerMessageBox();
@@ -310,7 +313,13 @@ private slots:
                  QStringLiteral("<p style='line-height:30px'>无法写入 ") +
                      QDir::toNativeSeparators(target) + QStringLiteral("</p>"));
         QCOMPARE(readFile(target), earlier);
-        QCOMPARE(logLines(&window), log);
+        // No line of success; a failure names the file and its reason.
+        const QStringList after = logLines(&window);
+        QCOMPARE(after.mid(0, log.size()), log);
+        for (const QString &line : after.mid(log.size()))
+            QVERIFY2(
+                line.startsWith(QStringLiteral("无法写入 ") + QDir::toNativeSeparators(target)),
+                qPrintable(line));
         QVERIFY(window.savedProgramPath().isEmpty());
     }
 };

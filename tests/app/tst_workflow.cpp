@@ -2,6 +2,7 @@
 // Open Config, and the open state that guides the user through the pair.
 #include "app/mainwindow.h"
 #include "app/mainwindowform.h"
+#include "editor/editorpages.h"
 
 #include "dialoganswerer.h"
 #include "projectfixture.h"
@@ -242,8 +243,7 @@ private slots:
                  QStringList{QStringLiteral(
                      "<p style='line-height:30px'>param_count配置错误，ini文件不完整</p>")});
         QVERIFY(!window.projectLoaded());
-        QCOMPARE(window.tabs().size(), 1); // the tabs were read before the count was refused
-        QVERIFY(window.params().isEmpty());
+        QCOMPARE(pageCount(window), 0);
     }
 
     void newProjectReloadsTheTemplatesFromAHalfChosenPair()
@@ -265,13 +265,11 @@ private slots:
     void rangeCheckActsOnTheLineEdit()
     {
         MainWindow window;
-        auto *speed = qobject_cast<QLineEdit *>(window.params().at(1).widget);
+        auto *speed = qobject_cast<QLineEdit *>(window.editor()->editorsOf(1).value(0));
         QVERIFY(speed);
-        speed->setText(QStringLiteral("7000"));
-        emit speed->editingFinished();
+        typeInto(speed, QStringLiteral("7000"));
         QCOMPARE(speed->text(), QStringLiteral("6000"));
-        speed->setText(QStringLiteral("0x20"));
-        emit speed->editingFinished();
+        typeInto(speed, QStringLiteral("0x20"));
         QCOMPARE(speed->text(), QStringLiteral("100"));
     }
 

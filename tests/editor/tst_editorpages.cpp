@@ -1,12 +1,12 @@
-// The editor's pages built from a parameter table, and reading values back from them.
+// The editor's pages built from a project, and their rows bound to its values.
 #include "editor/editorpages.h"
-#include "editor/editorvalue.h"
 #include "params/parameterfile.h"
 #include "params/profilefile.h"
-#include "params/valuetext.h"
 
 #include "testfiles.h"
+#include "windowdriver.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,6 +20,13 @@ namespace {
 ParameterTable workedExample()
 {
     return readParameterTable(ProfileFile(sourcePath(QStringLiteral("Template/Torvane.ini"))));
+}
+
+Project projectOf(const ParameterTable &table)
+{
+    Project project;
+    project.table = table;
+    return project;
 }
 
 // The rows of a page, each as the list of its widgets' kinds and texts.
@@ -57,11 +64,10 @@ class EditorPagesTest : public QObject
 private slots:
     void workedExampleGivesTwoPagesOfRows()
     {
-        ParameterTable table = workedExample();
+        ProjectModel model(projectOf(workedExample()));
         QTabWidget tabs;
-        QVector<int> lineEditIndexes;
-        buildEditorPages(&tabs, table.tabs, table.params,
-                         [&](int index, QLineEdit *) { lineEditIndexes << index; });
+        EditorPages pages(&tabs);
+        pages.build(&model);
 
         QCOMPARE(tabs.count(), 2);
         QCOMPARE(tabs.tabText(0), QStringLiteral("运行参数"));
@@ -74,143 +80,159 @@ private slots:
         QCOMPARE(rowsOf(tabs.widget(1)),
                  QVector<QStringList>({{"label:过流阈值", "edit:12.5", "spacer"},
                                        {"label:故障屏蔽", "edit:0x0000000f", "spacer"}}));
-        QCOMPARE(lineEditIndexes, QVector<int>({1, 2, 3}));
-        for (const ParamInfo &param : table.params)
-            QVERIFY(tabs.widget(0)->isAncestorOf(param.widget) ||
-                    tabs.widget(1)->isAncestorOf(param.widget));
+        for (int i = 0; i < model.paramCount(); ++i)
+            QCOMPARE(pages.editorsOf(i).size(), 1);
 
         auto *page = qobject_cast<QScrollArea *>(tabs.widget(0));
         QVERIFY(page->widgetResizable());
         QCOMPARE(page->styleSheet(), QStringLiteral("QScrollArea{padding-right:2px;}"));
-        auto *edit = qobject_cast<QLineEdit *>(table.params.at(1).widget);
+        auto *edit = qobject_cast<QLineEdit *>(pages.editorsOf(1).first());
         QCOMPARE(edit->minimumSize(), QSize(200, 22));
         QCOMPARE(edit->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
     }
 
-    void comboBoxChoosesTheValueOrTheFirstOption_data()
+    // A value that is none of the options is shown as it is, so that what a save writes is
+    // what the box shows.
+    void comboBoxShowsTheValue_data()
     {
         QTest::addColumn<quint32>("value");
         QTest::addColumn<QString>("shown");
-        QTest::addColumn<quint32>("readBack");
-        QTest::newRow("a listed value") << 1u << "正转" << 1u;
-        QTest::newRow("an unlisted value shows the first option") << 7u << "停止" << 0u;
+        QTest::newRow("a listed value") << 1u << "正转";
+        QTest::newRow("an unlisted value") << 7u << "7 (不在选项中)";
     }
 
-    void comboBoxChoosesTheValueOrTheFirstOption()
+    void comboBoxShowsTheValue()
     {
         QFETCH(quint32, value);
         QFETCH(QString, shown);
-        QFETCH(quint32, readBack);
         ParameterTable table = workedExample();
         table.params[0].value = value;
         table.params[0].type = QStringLiteral("float"); // options win whatever the type
+        ProjectModel model(projectOf(table));
         QTabWidget tabs;
-        buildEditorPages(&tabs, table.tabs, table.params, [](int, QLineEdit *) {});
-        auto *combo = qobject_cast<QComboBox *>(table.params.at(0).widget);
+        EditorPages pages(&tabs);
+        pages.build(&model);
+        auto *combo = qobject_cast<QComboBox *>(pages.editorsOf(0).first());
         QVERIFY(combo);
         QCOMPARE(combo->currentText(), shown);
-        readEditorValue(table.params[0]);
-        QCOMPARE(table.params.at(0).value, readBack);
+        QCOMPARE(combo->currentData().toUInt(), value);
+
+        // Choosing an option is an edit of the model's value; choosing back restores it.
+        QTest::keyClick(combo, Qt::Key_Home);
+        QCOMPARE(model.value(0), 0u);
+        model.setValue(0, value);
+        QCOMPARE(combo->currentText(), shown);
+        QVERIFY(!model.isChanged(0));
     }
 
-    void numbersThatNameNoParameterGiveNoRow()
+    // Every row of a parameter shows its one value: an edit on any of them is kept, and the
+    // range check runs on each.
+    void rowsOfOneParameterShareItsValue()
     {
         ParameterTable table = workedExample();
         table.tabs = {TabInfo{QStringLiteral("A"), {0, 2, 5, -1, 2}},
                       TabInfo{QStringLiteral("B"), {2}}};
+        ProjectModel model(projectOf(table));
         QTabWidget tabs;
-        buildEditorPages(&tabs, table.tabs, table.params, [](int, QLineEdit *) {});
+        EditorPages pages(&tabs);
+        pages.build(&model);
         QCOMPARE(rowsOf(tabs.widget(0)).size(), 2);
         QCOMPARE(rowsOf(tabs.widget(1)).size(), 1);
-        // A parameter listed several times is edited by the row built last.
-        QVERIFY(tabs.widget(1)->isAncestorOf(table.params.at(1).widget));
-        QVERIFY(table.params.at(0).widget.isNull());
+        const QVector<QWidget *> rows = pages.editorsOf(1);
+        QCOMPARE(rows.size(), 3);
+        QVERIFY(pages.editorsOf(0).isEmpty());
+
+        typeInto(rows.first(), QStringLiteral("777"));
+        QCOMPARE(model.text(1), QStringLiteral("777"));
+        for (QWidget *row : rows)
+            QCOMPARE(qobject_cast<QLineEdit *>(row)->text(), QStringLiteral("777"));
+        typeInto(rows.at(1), QStringLiteral("9000"));
+        QCOMPARE(model.value(1), 6000u);
+        QCOMPARE(qobject_cast<QLineEdit *>(rows.first())->text(), QStringLiteral("6000"));
+        typeInto(rows.last(), QStringLiteral("abc"));
+        QVERIFY(!model.isValid(1));
     }
 
     void rebuildingReplacesEveryPage()
     {
-        ParameterTable table = workedExample();
+        ProjectModel first(projectOf(workedExample()));
         QTabWidget tabs;
-        buildEditorPages(&tabs, table.tabs, table.params, [](int, QLineEdit *) {});
+        EditorPages pages(&tabs);
+        pages.build(&first);
         QPointer<QWidget> oldPage = tabs.widget(0);
-        ParameterTable second = workedExample();
-        second.tabs.resize(1);
-        buildEditorPages(&tabs, second.tabs, second.params, [](int, QLineEdit *) {});
+        QPointer<QWidget> oldEditor = pages.editorsOf(1).first();
+        ParameterTable table = workedExample();
+        table.tabs.resize(1);
+        ProjectModel second(projectOf(table));
+        pages.build(&second);
         QCOMPARE(tabs.count(), 1);
-        QVERIFY(oldPage.isNull());
-        QVERIFY(table.params.at(0).widget.isNull()); // the earlier table's editors are gone
-        removeEditorPages(&tabs);
+        QVERIFY(oldPage.isNull() && oldEditor.isNull());
+        // The earlier model no longer reaches the pages.
+        first.setText(1, QStringLiteral("123"));
+        QCOMPARE(qobject_cast<QLineEdit *>(pages.editorsOf(1).first())->text(),
+                 QStringLiteral("3000"));
+        pages.clear();
         QCOMPARE(tabs.count(), 0);
-        QVERIFY(second.params.at(0).widget.isNull());
+        QVERIFY(pages.editorsOf(1).isEmpty());
     }
 
-    void lineEditIsReadBackByType_data()
+    // Text from the file is shown as it stands: no rich text, no shortcut letters.
+    void fileTextIsShownAsPlainText()
     {
-        QTest::addColumn<QString>("type");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<quint32>("value");
-        QTest::addColumn<bool>("valid");
-        QTest::newRow("uint32_t hexadecimal") << "uint32_t"
-                                              << "0x10" << 16u << true;
-        QTest::newRow("uint16_t beyond 16 bits") << "uint16_t"
-                                                 << "70000" << 4464u << false;
-        QTest::newRow("uint16_t not a number") << "uint16_t"
-                                               << "abc" << 0u << false;
-        QTest::newRow("uint8_t 255") << "uint8_t"
-                                     << "255" << 255u << true;
-        QTest::newRow("uint8_t 256") << "uint8_t"
-                                     << "256" << 0u << false;
-        QTest::newRow("uint8_t empty") << "uint8_t"
-                                       << "" << 0u << false;
-        QTest::newRow("float 1e3") << "float"
-                                   << "1e3" << floatBits(1000.0f) << true;
-        QTest::newRow("float with a comma") << "float"
-                                            << "1,5" << 0u << false;
-        QTest::newRow("another type keeps its value") << "int16_t"
-                                                      << "5" << 99u << true;
+        ParameterTable table = workedExample();
+        table.tabs[0].title = QStringLiteral("R&D");
+        table.params[1].name = QStringLiteral("<b>bold</b>");
+        table.params[1].desc = QStringLiteral("<img src=\"/some/file.png\">");
+        table.params[1].rangeText = QStringLiteral("a &lt; b");
+        ProjectModel model(projectOf(table));
+        QTabWidget tabs;
+        EditorPages pages(&tabs);
+        pages.build(&model);
+        QCOMPARE(tabs.tabText(0), QStringLiteral("R&&D"));
+        QCOMPARE(rowsOf(tabs.widget(0)).at(1),
+                 QStringList({"label:<b>bold</b>", "edit:3000",
+                              "label:<img src=\"/some/file.png\">", "label:(a &lt; b)", "spacer"}));
+        for (QLabel *label : tabs.widget(0)->findChildren<QLabel *>())
+            QCOMPARE(label->textFormat(), Qt::PlainText);
     }
 
-    void lineEditIsReadBackByType()
+    void anUnsupportedTypeIsShownReadOnly()
     {
-        QFETCH(QString, type);
-        QFETCH(QString, text);
-        QFETCH(quint32, value);
-        QFETCH(bool, valid);
-        QLineEdit edit;
-        edit.setText(text);
-        ParamInfo param;
-        param.type = type;
-        param.value = 99;
-        param.widget = &edit;
-        QCOMPARE(editorValueIsValid(param), valid);
-        readEditorValue(param);
-        QCOMPARE(param.value, value);
+        ParameterTable table = workedExample();
+        table.params[1].type = QStringLiteral("int16_t");
+        table.params[1].valueText = QStringLiteral("1234");
+        ProjectModel model(projectOf(table));
+        QTabWidget tabs;
+        EditorPages pages(&tabs);
+        pages.build(&model);
+        auto *edit = qobject_cast<QLineEdit *>(pages.editorsOf(1).first());
+        QCOMPARE(edit->text(), QStringLiteral("1234"));
+        QVERIFY(edit->isReadOnly());
     }
 
-    void writtenTextFollowsTheEditor()
+    // The wheel over a combo box that does not have the focus is left to the page, which
+    // scrolls; it changes no value.
+    void theWheelPassesAnUnfocusedComboBox()
     {
-        QComboBox combo;
-        combo.addItem(QStringLiteral("two"), QVariant::fromValue<quint32>(2));
-        combo.addItem(QStringLiteral("big"), QVariant::fromValue<quint32>(3000000000u));
-        ParamInfo option;
-        option.type = QStringLiteral("uint32_t");
-        option.hexDisplay = 1;
-        option.widget = &combo;
-        readEditorValue(option);
-        QCOMPARE(writtenValueText(option), std::optional<QString>(QStringLiteral("2")));
-        combo.setCurrentIndex(1);
-        readEditorValue(option);
-        QCOMPARE(writtenValueText(option), std::optional<QString>(QStringLiteral("3000000000")));
+        ProjectModel model(projectOf(workedExample()));
+        QTabWidget tabs;
+        EditorPages pages(&tabs);
+        pages.build(&model);
+        tabs.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+        QWidget *combo = pages.editorsOf(0).first();
+        const QPoint at = combo->rect().center();
+        QWheelEvent wheel(at, combo->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(combo, &wheel);
+        QVERIFY(!wheel.isAccepted());
+        QCOMPARE(model.value(0), 1u);
+        QCOMPARE(combo->focusPolicy(), Qt::StrongFocus); // a wheel does not focus it either
 
-        QLineEdit edit(QStringLiteral("15"));
-        ParamInfo hex;
-        hex.type = QStringLiteral("uint32_t");
-        hex.hexDisplay = 1;
-        hex.widget = &edit;
-        readEditorValue(hex);
-        QCOMPARE(writtenValueText(hex), std::optional<QString>(QStringLiteral("0x0000000f")));
-        hex.type = QStringLiteral("int16_t");
-        QCOMPARE(writtenValueText(hex), std::nullopt);
+        combo->setFocus();
+        QApplication::sendEvent(combo, &wheel);
+        QVERIFY(wheel.isAccepted());
+        QCOMPARE(model.value(0), 2u);
     }
 };
 

@@ -1,20 +1,10 @@
 #include "image/programimage.h"
 
 #include <QFile>
-#include <QWidget>
 #include <QtTest>
 
 namespace {
 constexpr quint32 base = 0x08000000;
-
-// One row's parameter: where it lies, what it holds and whether it has an editor.
-struct ParamSpec
-{
-    quint32 address;
-    qint32 size;
-    quint32 value;
-    bool edited;
-};
 
 QVector<ParamInfo> paramsAt(const QVector<quint32> &addresses)
 {
@@ -29,8 +19,6 @@ QVector<ParamInfo> paramsAt(const QVector<quint32> &addresses)
 }
 } // namespace
 
-Q_DECLARE_METATYPE(ParamSpec)
-
 class TestProgramImage : public QObject
 {
     Q_OBJECT
@@ -40,8 +28,6 @@ private slots:
     void firstParamOutsideImage();
     void patchValue_data();
     void patchValue();
-    void patchParams_data();
-    void patchParams();
     void templateImageHoldsTheTemplateValues();
 };
 
@@ -122,60 +108,6 @@ void TestProgramImage::patchValue()
     QFETCH(QByteArray, expectedImage);
 
     QCOMPARE(::patchValue(image, offset, value, size), expectedOk);
-    QCOMPARE(image.toHex(), expectedImage.toHex());
-}
-
-void TestProgramImage::patchParams_data()
-{
-    QTest::addColumn<QVector<ParamSpec>>("specs");
-    QTest::addColumn<int>("count");
-    QTest::addColumn<bool>("expectedOk");
-    QTest::addColumn<QByteArray>("expectedImage");
-
-    QTest::newRow("each edited parameter is written at its offset")
-        << QVector<ParamSpec>{{base, 1, 0x01, true}, {base + 4, 2, 3000, true}} << 2 << true
-        << QByteArray::fromHex("01ffffffb80bffff");
-    QTest::newRow("the later of two overlapping parameters wins")
-        << QVector<ParamSpec>{{base, 4, 0x11223344, true}, {base + 2, 2, 0xAABB, true}} << 2 << true
-        << QByteArray::fromHex("4433bbaaffffffff");
-    QTest::newRow("a parameter without an editor is left alone")
-        << QVector<ParamSpec>{{base, 4, 0x11223344, false}, {base + 4, 1, 0x55, true}} << 2 << true
-        << QByteArray::fromHex("ffffffff55ffffff");
-    QTest::newRow("parameters past the count are left alone")
-        << QVector<ParamSpec>{{base, 1, 0x01, true}, {base + 1, 1, 0x02, true}} << 1 << true
-        << QByteArray::fromHex("01ffffffffffffff");
-    QTest::newRow("a count beyond the table stops at its end")
-        << QVector<ParamSpec>{{base + 7, 1, 0x07, true}} << 4 << true
-        << QByteArray::fromHex("ffffffffffffff07");
-    QTest::newRow("a parameter past the end grows the image")
-        << QVector<ParamSpec>{{base + 8, 2, 0x0201, true}} << 1 << true
-        << QByteArray::fromHex("ffffffffffffffff0102");
-    QTest::newRow("a parameter below the base is refused")
-        << QVector<ParamSpec>{{base - 4, 4, 0x01, true}} << 1 << false
-        << QByteArray::fromHex("ffffffffffffffff");
-}
-
-void TestProgramImage::patchParams()
-{
-    QFETCH(QVector<ParamSpec>, specs);
-    QFETCH(int, count);
-    QFETCH(bool, expectedOk);
-    QFETCH(QByteArray, expectedImage);
-
-    QWidget editor;
-    QVector<ParamInfo> params;
-    for (const ParamSpec &spec : specs) {
-        ParamInfo param;
-        param.address = spec.address;
-        param.size = spec.size;
-        param.value = spec.value;
-        if (spec.edited)
-            param.widget = &editor;
-        params.append(param);
-    }
-    QByteArray image = QByteArray::fromHex("ffffffffffffffff");
-
-    QCOMPARE(::patchParams(image, params, count, base), expectedOk);
     QCOMPARE(image.toHex(), expectedImage.toHex());
 }
 

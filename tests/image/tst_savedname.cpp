@@ -100,8 +100,11 @@ void TestSavedName::companionConfigPath_data()
     QTest::addColumn<QString>("programPath");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("the name ends at its first dot")
-        << QStringLiteral("/x/a.b_2024-03-05_cksum-1a2b.bin") << QStringLiteral("/x/a.ini");
+    QTest::newRow("only the last suffix is replaced")
+        << QStringLiteral("/x/a.b_2024-03-05_cksum-1a2b.bin")
+        << QStringLiteral("/x/a.b_2024-03-05_cksum-1a2b.ini");
+    QTest::newRow("a dotted version stays in the name")
+        << QStringLiteral("/x/fw.v2.bin") << QStringLiteral("/x/fw.v2.ini");
     QTest::newRow("a plain name keeps its dashes")
         << QStringLiteral("/x/motor-final.bin") << QStringLiteral("/x/motor-final.ini");
     QTest::newRow("a relative path lies in the current folder")

@@ -63,7 +63,7 @@ private slots:
         QCOMPARE(mode.options.size(), 3);
         QCOMPARE(mode.options.at(2).value, 2u);
         QCOMPARE(mode.options.at(2).text, QStringLiteral("反转"));
-        QVERIFY(mode.widget.isNull());
+        QCOMPARE(table.params.at(3).valueText, QStringLiteral("0x0000000f"));
 
         const ParamInfo &speed = table.params.at(1);
         QCOMPARE(speed.value, 3000u);
@@ -247,7 +247,7 @@ private slots:
     void recordsAreIndependentCopies()
     {
         ParamInfo first;
-        QVERIFY(first.name.isEmpty() && first.value == 0 && first.widget.isNull());
+        QVERIFY(first.name.isEmpty() && first.value == 0 && first.valueText.isEmpty());
         first.options.append(ParamOption{1, QStringLiteral("a")});
         ParamInfo copy = first;
         copy.options[0].text = QStringLiteral("b");

@@ -1,5 +1,7 @@
 #include "windowdriver.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -10,6 +12,29 @@ void clickButton(QWidget *window, const char *objectName)
     if (!button)
         qFatal("no button %s", objectName);
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void typeInto(QWidget *lineEdit, const QString &text)
+{
+    auto *edit = qobject_cast<QLineEdit *>(lineEdit);
+    if (!edit)
+        qFatal("typing into something that is no line edit");
+    edit->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    else
+        QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+void chooseOption(QWidget *comboBox, int row)
+{
+    auto *combo = qobject_cast<QComboBox *>(comboBox);
+    if (!combo || row < 0 || row >= combo->count())
+        qFatal("no option %d to choose", row);
+    QTest::keyClick(combo, Qt::Key_Home);
+    for (int i = 0; i < row; ++i)
+        QTest::keyClick(combo, Qt::Key_Down);
 }
 
 QStringList logLines(QWidget *window)

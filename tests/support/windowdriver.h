@@ -7,5 +7,11 @@ class QWidget;
 // Clicks the push button of that object name inside the window, as a user would.
 void clickButton(QWidget *window, const char *objectName);
 
+// Replaces a line edit's text by typing, as a user does, then presses Return, which ends
+// the editing as leaving the field would.
+void typeInto(QWidget *lineEdit, const QString &text);
+// Picks the option at row of a combo box with the keyboard, as a user does.
+void chooseOption(QWidget *comboBox, int row);
+
 // The activity log's lines as plain text, each without its time stamp.
 QStringList logLines(QWidget *window);

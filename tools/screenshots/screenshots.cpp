@@ -5,6 +5,8 @@
 
 #include "app/mainwindow.h"
 #include "app/startup.h"
+#include "editor/editorpages.h"
+#include "project/projectmodel.h"
 
 #include "dialoganswerer.h"
 
@@ -139,11 +141,11 @@ void runTour(MainWindow &window, const QString &demo)
 
     onNextDialog<QFileDialog>([config](QFileDialog *d) { selectFileAndAccept(d, config); });
     click(window, "pushButton_OpenConfig");
-    if (!window.projectLoaded() || window.params().size() < 2)
+    if (!window.projectLoaded() || window.model()->paramCount() < 2)
         return fail(QStringLiteral("the pair in ") + demo + QStringLiteral(" did not load"));
 
     // The speed limit being typed, next to its unit and its range.
-    auto *speed = qobject_cast<QLineEdit *>(window.params().at(1).widget);
+    auto *speed = qobject_cast<QLineEdit *>(window.editor()->editorsOf(1).value(0));
     if (!speed)
         return fail(QStringLiteral("the speed limit has no line edit"));
     activate(&window);

@@ -2,6 +2,8 @@
 // failing New Project keeps what an earlier load showed.
 #include "app/mainwindow.h"
 #include "app/mainwindowform.h"
+#include "editor/editorpages.h"
+#include "project/projectmodel.h"
 
 #include "dialoganswerer.h"
 #include "projectfixture.h"
@@ -31,14 +33,14 @@ private slots:
         answerer.answerMessageBox();
         MainWindow window;
         QVERIFY(answerer.allAnswered());
-        // The missing parameter file reads as a file without parameters; the missing
-        // program file cannot be opened.
-        const QString program = window.applicationDir() + QStringLiteral("/Template/Torvane.bin");
-        QCOMPARE(answerer.messageTexts(),
-                 QStringList{QStringLiteral("<p style='line-height:30px'>无法打开:") +
-                             QDir::toNativeSeparators(program) + QStringLiteral("</p>")});
-        QCOMPARE(logLines(&window),
-                 QStringList({QStringLiteral("新建参数文件"), QStringLiteral("芯片型号 ")}));
+        // The missing parameter file is refused before anything of the pair is shown.
+        const QString config = window.applicationDir() + QStringLiteral("/Template/Torvane.ini");
+        QCOMPARE(answerer.messageTexts().size(), 1);
+        QVERIFY2(answerer.messageTexts().first().startsWith(
+                     QStringLiteral("<p style='line-height:30px'>无法打开:") +
+                     QDir::toNativeSeparators(config) + QStringLiteral("<br>")),
+                 qPrintable(answerer.messageTexts().first()));
+        QVERIFY(logLines(&window).isEmpty());
         QVERIFY(g_openState.isEmpty());
         QVERIFY(!window.projectLoaded());
         QVERIFY(window.startNewPair());
@@ -58,7 +60,8 @@ private slots:
         QVERIFY(answerer.allAnswered());
         QCOMPARE(g_openState, QStringLiteral("AllIsOpen"));
         QVERIFY(window.projectLoaded());
-        QPointer<QLineEdit> speed = qobject_cast<QLineEdit *>(window.params().at(1).widget);
+        QPointer<QLineEdit> speed =
+            qobject_cast<QLineEdit *>(window.editor()->editorsOf(1).value(0));
         QVERIFY(speed);
 
         answerer
@@ -70,17 +73,29 @@ private slots:
         QVERIFY(!window.projectLoaded());
         QCOMPARE(window.form()->tabWidget->count(), 2);
 
-        // The pages left over no longer belong to the table: their range check does nothing.
+        // The pages left over still show the earlier project, kept whole beneath them.
         QVERIFY(speed);
-        speed->setText(QStringLiteral("99999"));
-        emit speed->editingFinished();
-        QCOMPARE(speed->text(), QStringLiteral("99999"));
+        typeInto(speed, QStringLiteral("99999"));
+        QCOMPARE(speed->text(), QStringLiteral("6000"));
+        QCOMPARE(window.model()->value(1), 6000u);
 
         clickButton(&window, "pushButton_SaveConfig");
         clickButton(&window, "pushButton_SaveProgram");
         VERIFY_ALL_ANSWERED(answerer);
         const QString notLoaded = QStringLiteral("<p style='line-height:30px'>请先打开文件！</p>");
         QCOMPARE(answerer.messageTexts().mid(2), QStringList({notLoaded, notLoaded}));
+    }
+
+    // The test before left the open state at "AllIsOpen"; a window made now has chosen
+    // nothing yet.
+    void aNewWindowStartsWithoutAnOpenState()
+    {
+        QCOMPARE(g_openState, QStringLiteral("AllIsOpen"));
+        DialogAnswerer answerer;
+        answerer.answerMessageBox();
+        MainWindow window;
+        VERIFY_ALL_ANSWERED(answerer);
+        QVERIFY(g_openState.isEmpty());
     }
 };
 

@@ -1,5 +1,5 @@
 // The range check: a number outside the parameter's range becomes the bound it crossed.
-#include "editor/rangecheck.h"
+#include "project/rangecheck.h"
 
 #include <QTest>
 

@@ -1,0 +1,102 @@
+#include "projectmodel.h"
+
+#include "params/valuetext.h"
+
+namespace {
+
+// A typed text by the parameter's form: a number of its type, or the value of one of its
+// options; no text is a value of a parameter the editor cannot show.
+ValueReading readTypedValue(const ParamInfo &param, const QString &text)
+{
+    switch (valueFormOf(param)) {
+    case ValueForm::Number:
+        return readValue(param.type, text);
+    case ValueForm::Option: {
+        bool isNumber = false;
+        const quint32 number = parseNumber(text, &isNumber);
+        for (const ParamOption &option : param.options) {
+            if (isNumber && option.value == number)
+                return ValueReading{number, true};
+        }
+        break;
+    }
+    case ValueForm::Unsupported:
+        break;
+    }
+    return ValueReading{};
+}
+
+} // namespace
+
+ProjectModel::ProjectModel(Project project, QObject *parent)
+    : QObject(parent), m_project(std::move(project))
+{
+    const QVector<ParamInfo> &params = this->params();
+    m_values.reserve(params.size());
+    for (const ParamInfo &param : params) {
+        Value value;
+        value.bits = param.value;
+        value.loadedText = writtenValueText(param, param.value).value_or(param.valueText);
+        value.text = value.loadedText;
+        m_values.append(value);
+    }
+    for (const TabInfo &tab : tabs()) {
+        for (const qint32 number : tab.paramNumbers) {
+            const int index = indexOfNumber(number);
+            if (index >= 0)
+                m_values[index].shown = true;
+        }
+    }
+}
+
+int ProjectModel::indexOfNumber(qint32 number) const
+{
+    return number >= 1 && number <= paramCount() ? number - 1 : -1;
+}
+
+bool ProjectModel::isChanged(int index) const
+{
+    const Value &value = m_values.at(index);
+    return !value.valid || value.bits != params().at(index).value;
+}
+
+void ProjectModel::setText(int index, const QString &text)
+{
+    const ParamInfo &param = params().at(index);
+    Value value = m_values.at(index);
+    value.text = text;
+    if (text == value.loadedText) {
+        value.bits = param.value;
+        value.valid = true;
+    } else {
+        const ValueReading reading = readTypedValue(param, text);
+        value.valid = reading.exact;
+        if (reading.exact)
+            value.bits = reading.bits;
+    }
+    replace(index, value);
+}
+
+void ProjectModel::setValue(int index, quint32 bits)
+{
+    const ParamInfo &param = params().at(index);
+    Value value = m_values.at(index);
+    value.bits = bits;
+    value.valid = true;
+    value.text = bits == param.value ? value.loadedText
+                                     : writtenValueText(param, bits).value_or(value.loadedText);
+    replace(index, value);
+}
+
+void ProjectModel::replace(int index, const Value &value)
+{
+    Value &current = m_values[index];
+    if (current.bits == value.bits && current.text == value.text && current.valid == value.valid)
+        return;
+    m_changedCount -= isChanged(index);
+    m_invalidCount -= !current.valid;
+    current = value;
+    m_changedCount += isChanged(index);
+    m_invalidCount += !current.valid;
+    emit valueChanged(index);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "params/parameterwriter.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+
+#include <optional>
+
+class ProjectModel;
+
+// What both saves take from the model. Only parameters that a tab shows are saved, and
+// of those only the ones the editor can change: a parameter of another type than the four,
+// without options, keeps its bytes and its "value" key.
+
+// The first shown parameter whose text a save cannot take, or -1 when there is none.
+int firstInvalidValue(const ProjectModel &model);
+
+// The "value" keys a save writes, in table order.
+QVector<ParameterValue> savedValues(const ProjectModel &model);
+
+// The loaded image with every saved value patched in, in table order, so that a later
+// parameter decides the bytes it shares with an earlier one. Empty when a patch would make
+// the image larger than maxPatchedImageSize.
+std::optional<QByteArray> patchedImage(const ProjectModel &model);
+
+// Writes the saved values into the parameter file at path, made from the loaded one when
+// it does not exist yet; false with the reason in *error when they did not land.
+bool saveParameterValues(const ProjectModel &model, const QString &path, QString *error);

@@ -1,0 +1,116 @@
+// What the window saves is what it showed: untouched values keep their bits, a parameter
+// shown twice keeps the edit of either row, and a save never writes a file it should not.
+#include "app/mainwindow.h"
+#include "editor/editorpages.h"
+#include "image/crc16.h"
+#include "params/valuetext.h"
+
+#include "dialoganswerer.h"
+#include "testfiles.h"
+#include "windowdriver.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray le32(quint32 value)
+{
+    return QByteArray(reinterpret_cast<const char *>(&value), 4);
+}
+
+// Four parameters: floats whose three-decimal text would change them, and a type the
+// editor cannot show, all on one tab, the float of 1.23456 listed twice.
+const QByteArray config = "[common]\nparams_count=4\ntabs=A|B\ntab1param=1,2,3,4\ntab2param=3\n"
+                          "[param1]\nvar=a 0\ntype=float\nsizeof=4\nvalue=0.0001\n"
+                          "[param2]\nvar=b 4\ntype=float\nsizeof=4\nvalue=0.0005\n"
+                          "[param3]\nvar=c 8\ntype=float\nsizeof=4\nvalue=1.23456\n"
+                          "[param4]\nvar=d c\ntype=int16_t\nsizeof=2\nvalue=1234\n";
+
+QByteArray image()
+{
+    return le32(floatBits(0.0001f)) + le32(floatBits(0.0005f)) + le32(floatBits(1.23456f)) +
+           QByteArray::fromHex("d204ffff");
+}
+
+} // namespace
+
+class ExactValuesTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    void openPair(MainWindow &window)
+    {
+        QVERIFY(writeFile(path(QStringLiteral("fw.ini")), config));
+        QVERIFY(writeFile(path(QStringLiteral("fw.bin")), image()));
+        DialogAnswerer answerer;
+        answerer.answerFileDialog(path(QStringLiteral("fw.bin")))
+            .answerFileDialog(path(QStringLiteral("fw.ini")));
+        clickButton(&window, "pushButton_OpenProgram");
+        clickButton(&window, "pushButton_OpenConfig");
+        VERIFY_ALL_ANSWERED(answerer);
+        QVERIFY(window.projectLoaded());
+    }
+
+    // Saves the program under a chosen name; returns the prompts shown.
+    QStringList saveProgramAs(MainWindow &window, const QString &name)
+    {
+        DialogAnswerer answerer;
+        answerer.answerFileDialog(path(name)).answerMessageBox();
+        clickButton(&window, "pushButton_SaveProgram");
+        return answerer.messageTexts();
+    }
+
+private slots:
+    void savingWithoutEditingChangesNothing()
+    {
+        MainWindow window;
+        openPair(window);
+        QCOMPARE(qobject_cast<QLineEdit *>(window.editor()->editorsOf(0).value(0))->text(),
+                 QStringLiteral("0.0001"));
+        QCOMPARE(qobject_cast<QLineEdit *>(window.editor()->editorsOf(3).value(0))->text(),
+                 QStringLiteral("1234"));
+        saveProgramAs(window, QStringLiteral("same.bin"));
+        QCOMPARE(readFile(path(QStringLiteral("same.bin"))).toHex(), image().toHex());
+        QCOMPARE(readFile(path(QStringLiteral("same.ini"))), config);
+    }
+
+    void anEditOnEitherRowOfAParameterIsSaved()
+    {
+        MainWindow window;
+        openPair(window);
+        const QVector<QWidget *> rows = window.editor()->editorsOf(2);
+        QCOMPARE(rows.size(), 2);
+        typeInto(rows.first(), QStringLiteral("15.7777"));
+        QCOMPARE(qobject_cast<QLineEdit *>(rows.last())->text(), QStringLiteral("15.7777"));
+        saveProgramAs(window, QStringLiteral("edited.bin"));
+        QCOMPARE(readFile(path(QStringLiteral("edited.bin"))).mid(8, 4).toHex(),
+                 le32(floatBits(15.7777f)).toHex());
+        QVERIFY(readFile(path(QStringLiteral("edited.ini"))).contains("\nvalue=15.7777\n"));
+    }
+
+    // Saved as fw.final.bin beside fw.ini, the program's parameter file is fw.final.ini.
+    void theCompanionFileKeepsTheWholeName()
+    {
+        MainWindow window;
+        openPair(window);
+        const QByteArray unrelated = "[param1]\nvalue=untouched\n";
+        QVERIFY(writeFile(path(QStringLiteral("fw.ini")), unrelated));
+        const QStringList prompts = saveProgramAs(window, QStringLiteral("fw.final.bin"));
+        QCOMPARE(prompts, QStringList{QStringLiteral("<p style='line-height:30px'>保存成功</p>")});
+        QCOMPARE(readFile(path(QStringLiteral("fw.ini"))), unrelated);
+        QCOMPARE(readFile(path(QStringLiteral("fw.final.ini"))), config);
+        QCOMPARE(logLines(&window).mid(logLines(&window).size() - 2).first(),
+                 QStringLiteral("保存参数文件 ") +
+                     QDir::toNativeSeparators(path(QStringLiteral("fw.final.ini"))));
+    }
+};
+
+QTEST_MAIN(ExactValuesTest)
+#include "tst_exactvalues.moc"
