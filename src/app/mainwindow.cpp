@@ -26,6 +26,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_form(new MainWi
     g_openState.clear();
     m_form->setupUi(this);
     m_editor = new EditorPages(m_form->tabWidget, this);
+    setUpEditing();
+    setUpButtons();
     setStyleSheet(QStringLiteral("QMessageBox > QLabel {margin-top:10px; margin-bottom:10px;}"));
     resize(1280, 800);
     qDebug() << "Thread:" << QThread::currentThreadId() << "MainWindow::MainWindow()";

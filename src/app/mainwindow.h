@@ -3,10 +3,15 @@
 #include <QByteArray>
 #include <QMainWindow>
 #include <QString>
+#include <QVector>
 
 class EditorPages;
 class MainWindowForm;
 class ProjectModel;
+class QLabel;
+class QUndoStack;
+class SearchBar;
+class ValueEdits;
 struct PairLoad;
 struct Project;
 
@@ -36,9 +41,15 @@ public:
     // The project last loaded, which the editor shows; null before the first load.
     const ProjectModel *model() const { return m_model; }
     EditorPages *editor() const { return m_editor; }
+    QUndoStack *undoStack() const { return m_undoStack; }
+    SearchBar *searchBar() const { return m_searchBar; }
+    QString statusText() const;
 
     void appendLog(QString message);
     QString applicationDir() const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private slots:
     void on_pushButton_OpenConfig_clicked();
@@ -60,7 +71,10 @@ private:
     };
 
     void prompt(const QString &message);
-    QString chooseExistingFile(const QString &nameFilter);
+    QString chooseExistingFile(const QString &nameFilter, const QString &folder);
+    // Where a dialog about path opens: the folder of the project's file, or the working
+    // folder for the templates.
+    QString dialogFolder(const QString &path) const;
     void openPairFile(QString &path, const PairFileKind &kind);
     void startPairWith(QString &path, const PairFileKind &kind);
 
@@ -71,8 +85,21 @@ private:
 
     bool canSave();
     bool editorValuesAreValid();
+    bool saveConfig();
+    bool saveProgram();
     bool saveParameterFile(const QString &path);
 
+    // Beyond the six operations: undo, the search, the marks' counts, and the questions
+    // that come before work would be lost.
+    void setUpEditing();
+    void setUpButtons();
+    void showChangeState();
+    // Whether values that were changed and not saved may be set aside; asks first, and
+    // saves when told to. False: the user cancelled, or the save failed.
+    bool mayDiscardChanges();
+    // Whether the file to be flashed may be handed over; asks first when it does not hold
+    // the current values. *path becomes the saved program when the user saves first.
+    bool mayFlash(QString *path);
     MainWindowForm *m_form;
     bool m_startNewPair = false;
     bool m_isNewProject = false;
@@ -84,4 +111,13 @@ private:
     ProjectModel *m_model = nullptr;
     EditorPages *m_editor;
     bool m_projectLoaded = false;
+
+    QUndoStack *m_undoStack;
+    ValueEdits *m_edits = nullptr;
+    SearchBar *m_searchBar;
+    QLabel *m_statusLabel;
+    // The values as the last save of either file wrote them (or as loaded), and as the
+    // file that Auto Program hands over holds them.
+    QVector<quint32> m_savedValues;
+    QVector<quint32> m_programValues;
 };

@@ -21,6 +21,8 @@ void MainWindow::on_pushButton_AutoProgram_clicked()
         prompt(Messages::openBothFilesFirst());
         return;
     }
+    if (!mayFlash(&path))
+        return;
     appendLog(Messages::colouredValue(QStringLiteral("开始烧写程序文件"), Messages::green,
                                       QDir::toNativeSeparators(path)));
     QString program;

@@ -6,15 +6,20 @@
 #include "openstate.h"
 
 #include "editor/editorpages.h"
+#include "editor/searchbar.h"
+#include "editor/valueedits.h"
 #include "image/crc16.h"
 #include "project/projectmodel.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QTextBrowser>
+#include <QUndoStack>
 
 void MainWindow::on_pushButton_NewProject_clicked()
 {
+    if (!mayDiscardChanges())
+        return;
     m_form->textBrowser->clear();
     m_programPath = applicationDir() + QStringLiteral("/Template/Torvane.bin");
     m_configPath = applicationDir() + QStringLiteral("/Template/Torvane.ini");
@@ -48,8 +53,8 @@ void MainWindow::openPairFile(QString &path, const PairFileKind &kind)
         prompt(Messages::promptText(kind.alreadyOpen));
         return;
     }
-    const QString chosen = chooseExistingFile(kind.nameFilter);
-    if (chosen.isEmpty())
+    const QString chosen = chooseExistingFile(kind.nameFilter, dialogFolder(path));
+    if (chosen.isEmpty() || (m_startNewPair && !mayDiscardChanges()))
         return;
     m_savedProgramPath.clear();
     path = chosen;
@@ -62,9 +67,11 @@ void MainWindow::openPairFile(QString &path, const PairFileKind &kind)
     m_isNewProject = false;
 }
 
-QString MainWindow::chooseExistingFile(const QString &nameFilter)
+QString MainWindow::chooseExistingFile(const QString &nameFilter, const QString &folder)
 {
     QFileDialog dialog(this, Qt::Dialog);
+    if (!folder.isEmpty())
+        dialog.setDirectory(folder);
     dialog.setNameFilters({nameFilter});
     dialog.setViewMode(QFileDialog::Detail);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -147,7 +154,16 @@ bool MainWindow::loadProgramFile(const PairLoad &load)
 void MainWindow::buildEditorTabs(const Project &project)
 {
     ProjectModel *const previous = m_model;
+    ValueEdits *const previousEdits = m_edits;
+    m_undoStack->clear();
     m_model = new ProjectModel(project, this);
-    m_editor->build(m_model);
+    m_edits = new ValueEdits(m_model, m_undoStack, this);
+    m_editor->build(m_model, m_edits);
+    delete previousEdits;
     delete previous;
+    m_savedValues = m_programValues = m_model->values();
+    connect(m_model, &ProjectModel::valueChanged, this, &MainWindow::showChangeState);
+    if (!m_searchBar->query().isEmpty() || m_searchBar->onlyChanged())
+        m_editor->filterRows(m_searchBar->query(), m_searchBar->onlyChanged());
+    showChangeState();
 }

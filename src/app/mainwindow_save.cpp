@@ -22,47 +22,67 @@ QString cannotWrite(const QString &path)
     return Messages::promptText(QStringLiteral("无法写入 "), QDir::toNativeSeparators(path));
 }
 
+// The name a save dialog proposes, in the folder of the project's file.
+QString inFolder(const QString &folder, const QString &name)
+{
+    return folder.isEmpty() ? name : folder + QLatin1Char('/') + name;
+}
+
 } // namespace
 
 void MainWindow::on_pushButton_SaveConfig_clicked()
 {
-    if (!canSave() || !editorValuesAreValid())
-        return;
-    const QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("保存 ini 文件... 【】"),
-                                     proposedConfigName(m_configPath, QDate::currentDate()),
-                                     QStringLiteral("config file(*.ini)"));
-    if (path.isNull())
-        return;
-    if (!saveParameterFile(path)) {
-        prompt(cannotWrite(path));
-        return;
-    }
-    prompt(Messages::promptText(QStringLiteral("保存成功")));
+    saveConfig();
 }
 
 void MainWindow::on_pushButton_SaveProgram_clicked()
 {
+    saveProgram();
+}
+
+bool MainWindow::saveConfig()
+{
     if (!canSave() || !editorValuesAreValid())
-        return;
+        return false;
+    const QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("保存 ini 文件... 【】"),
+        inFolder(dialogFolder(m_configPath),
+                 proposedConfigName(m_configPath, QDate::currentDate())),
+        QStringLiteral("config file(*.ini)"));
+    if (path.isNull())
+        return false;
+    if (!saveParameterFile(path)) {
+        prompt(cannotWrite(path));
+        return false;
+    }
+    m_savedValues = m_model->values();
+    prompt(Messages::promptText(QStringLiteral("保存成功")));
+    return true;
+}
+
+bool MainWindow::saveProgram()
+{
+    if (!canSave() || !editorValuesAreValid())
+        return false;
     const std::optional<QByteArray> patched = patchedImage(*m_model);
     if (!patched) {
         prompt(Messages::promptText(QStringLiteral("地址设置错误，超出文件范围")));
-        return;
+        return false;
     }
     m_programData = *patched;
 
     const quint16 checksum = crc16(m_programData);
     const QString path = QFileDialog::getSaveFileName(
         this, QStringLiteral("保存 bin 文件... 【】"),
-        proposedProgramName(programStem(m_programPath), QDate::currentDate(), checksum),
+        inFolder(dialogFolder(m_programPath),
+                 proposedProgramName(programStem(m_programPath), QDate::currentDate(), checksum)),
         tr("bin file(*.bin)"));
     if (path.isNull())
-        return;
+        return false;
     if (checksumMismatch(path, checksum)) {
         prompt(
             Messages::promptText(QStringLiteral("所选文件和当前程序的 cksum 不一致，请重新选择")));
-        return;
+        return false;
     }
 
     switch (writeImageFile(path, m_programData)) {
@@ -70,20 +90,26 @@ void MainWindow::on_pushButton_SaveProgram_clicked()
         break;
     case ImageWrite::CannotOpen:
         prompt(Messages::promptText(QStringLiteral("无法打开 "), QDir::toNativeSeparators(path)));
-        return;
+        return false;
     case ImageWrite::CannotWrite:
         prompt(cannotWrite(path));
-        return;
+        return false;
     }
     // The image is on disk: it is what Auto Program hands over from now on, whatever
     // becomes of its companion parameter file.
     m_savedProgramPath = QDir::toNativeSeparators(path);
+    m_programValues = m_model->values();
     const QString companion = companionConfigPath(path);
     const bool companionSaved = saveParameterFile(companion);
     appendLog(Messages::colouredValue(QStringLiteral("保存程序文件"), Messages::green,
                                       m_savedProgramPath));
-    prompt(companionSaved ? Messages::promptText(QStringLiteral("保存成功"))
-                          : cannotWrite(companion));
+    if (!companionSaved) {
+        prompt(cannotWrite(companion));
+        return false;
+    }
+    m_savedValues = m_programValues;
+    prompt(Messages::promptText(QStringLiteral("保存成功")));
+    return true;
 }
 
 bool MainWindow::canSave()

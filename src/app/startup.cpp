@@ -3,7 +3,10 @@
 #include "mainwindow.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QStyleFactory>
+#include <QTranslator>
 
 void prepareToolkit()
 {
@@ -20,11 +23,22 @@ void applyStyle()
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));
 }
 
+bool loadQtTranslations(const QLocale &locale)
+{
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        return QCoreApplication::installTranslator(translator);
+    delete translator;
+    return false;
+}
+
 int runTorvane(int &argc, char **argv)
 {
     prepareToolkit();
     QApplication application(argc, argv);
     applyStyle();
+    loadQtTranslations(QLocale::system());
     MainWindow window;
     window.show();
     return application.exec();

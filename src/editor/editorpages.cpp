@@ -1,15 +1,19 @@
 #include "editorpages.h"
 
 #include "optionbox.h"
+#include "rowlook.h"
+#include "valueedits.h"
 
 #include "params/valuetext.h"
-#include "project/projectmodel.h"
 #include "project/rangecheck.h"
 
+#include <QContextMenuEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -52,7 +56,7 @@ void selectValue(QComboBox *combo, quint32 value)
 QComboBox *makeComboBox(QWidget *parent, const ParamInfo &param, quint32 value)
 {
     auto *combo = new OptionBox(parent);
-    combo->setStyleSheet(QStringLiteral("QComboBox { padding-left: 4px; font-size:13px; }"));
+    combo->setStyleSheet(editorStyleSheet(combo, false, true));
     combo->setMinimumSize(100, 22);
     for (const ParamOption &option : param.options)
         combo->addItem(option.text, QVariant::fromValue<quint32>(option.value));
@@ -64,7 +68,7 @@ QLineEdit *makeLineEdit(QWidget *parent, const QString &text)
 {
     auto *edit = new QLineEdit(parent);
     edit->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    edit->setStyleSheet(QStringLiteral("QLineEdit { padding-left: 4px; font-size:13px; }"));
+    edit->setStyleSheet(editorStyleSheet(edit, false, true));
     edit->setMinimumSize(200, 22);
     edit->setText(text);
     return edit;
@@ -74,6 +78,15 @@ QLineEdit *makeLineEdit(QWidget *parent, const QString &text)
 QString literalTabTitle(QString title)
 {
     return title.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+// What the search looks through: name, variable, address and description.
+QString searchTextOf(const ParamInfo &param)
+{
+    return (param.name + QLatin1Char('\n') + param.varName + QLatin1Char('\n') +
+            QStringLiteral("0x%1").arg(param.address, 8, 16, QLatin1Char('0')) + QLatin1Char('\n') +
+            param.desc)
+        .toLower();
 }
 
 } // namespace
@@ -94,19 +107,23 @@ void EditorPages::clear()
         m_tabWidget->removeTab(i);
     qDeleteAll(pages);
     m_tabWidget->setUpdatesEnabled(true);
-    m_editors.clear();
+    m_rows.clear();
+    m_rowsOfParam.clear();
     if (m_model)
         disconnect(m_model, nullptr, this, nullptr);
     m_model = nullptr;
+    m_edits = nullptr;
 }
 
-void EditorPages::build(ProjectModel *model)
+void EditorPages::build(ProjectModel *model, ValueEdits *edits)
 {
     clear();
     m_model = model;
-    m_editors.resize(model->paramCount());
+    m_edits = edits;
+    m_rowsOfParam.resize(model->paramCount());
     connect(model, &ProjectModel::valueChanged, this, &EditorPages::showValue);
-    for (const TabInfo &tab : model->tabs()) {
+    const QVector<TabInfo> &tabs = model->tabs();
+    for (int tab = 0; tab < tabs.size(); ++tab) {
         auto *page = new QScrollArea;
         page->setFrameShape(QFrame::Panel);
         page->setFrameShadow(QFrame::Sunken);
@@ -126,23 +143,26 @@ void EditorPages::build(ProjectModel *model)
         contentLayout->addWidget(frame);
         page->setWidget(content);
         page->setStyleSheet(QStringLiteral("QScrollArea{padding-right:2px;}"));
-        m_tabWidget->addTab(page, literalTabTitle(tab.title));
+        m_tabWidget->addTab(page, literalTabTitle(tabs.at(tab).title));
 
-        for (const qint32 number : tab.paramNumbers) {
+        for (const qint32 number : tabs.at(tab).paramNumbers) {
             const int index = model->indexOfNumber(number);
             if (index >= 0)
-                frameLayout->addWidget(makeRow(frame, index));
+                frameLayout->addWidget(makeRow(frame, index, tab));
         }
         frameLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     }
 }
 
-QWidget *EditorPages::makeRow(QWidget *frame, int index)
+QWidget *EditorPages::makeRow(QWidget *frame, int index, int page)
 {
     const ParamInfo &param = m_model->params().at(index);
     auto *row = new QWidget(frame);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(-1, 5, -1, 5);
+
+    QFrame *mark = makeMark(row);
+    layout->addWidget(mark);
 
     QLabel *nameLabel = makeLabel(row, param.name);
     nameLabel->setMinimumSize(200, 0);
@@ -151,7 +171,6 @@ QWidget *EditorPages::makeRow(QWidget *frame, int index)
 
     QWidget *editor = makeEditor(row, index);
     layout->addWidget(editor);
-    m_editors[index].append(editor);
 
     if (!param.desc.isEmpty())
         layout->addWidget(makeNoteLabel(row, param.desc, "lightblue"));
@@ -159,6 +178,21 @@ QWidget *EditorPages::makeRow(QWidget *frame, int index)
         layout->addWidget(
             makeNoteLabel(row, QLatin1Char('(') + param.rangeText + QLatin1Char(')'), "#FFCBB3"));
     layout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+
+    m_rowsOfParam[index].append(m_rows.size());
+    m_rows.append(Row{row, editor, mark, index, page, searchTextOf(param)});
+    const Row &built = m_rows.last();
+    row->setContextMenuPolicy(Qt::CustomContextMenu);
+    editor->setContextMenuPolicy(Qt::CustomContextMenu);
+    const int rowNumber = m_rows.size() - 1;
+    for (QWidget *target : {row, editor}) {
+        connect(target, &QWidget::customContextMenuRequested, this,
+                [this, rowNumber, target](const QPoint &pos) {
+                    showRowMenu(m_rows.at(rowNumber), target->mapToGlobal(pos));
+                });
+    }
+    nameLabel->setToolTip(rowToolTip(*m_model, index));
+    showMarks(built);
     return row;
 }
 
@@ -169,16 +203,22 @@ QWidget *EditorPages::makeEditor(QWidget *row, int index)
     case ValueForm::Option: {
         QComboBox *combo = makeComboBox(row, param, m_model->value(index));
         connect(combo, QOverload<int>::of(&QComboBox::activated), this, [this, index, combo] {
-            m_model->setValue(index, combo->currentData(Qt::UserRole).toUInt());
+            m_edits->choose(index, combo->currentData(Qt::UserRole).toUInt());
         });
         return combo;
     }
     case ValueForm::Number: {
         QLineEdit *edit = makeLineEdit(row, m_model->text(index));
         connect(edit, &QLineEdit::textEdited, this,
-                [this, index](const QString &text) { m_model->setText(index, text); });
-        connect(edit, &QLineEdit::editingFinished, this,
-                [this, index, edit] { clampToRange(index, edit->text()); });
+                [this, index](const QString &text) { m_edits->type(index, text); });
+        connect(edit, &QLineEdit::editingFinished, this, [this, index, edit] {
+            m_edits->finishTyping();
+            const QString clamped = clampedText(m_model->params().at(index), edit->text());
+            if (clamped != edit->text())
+                m_edits->clamp(index, clamped);
+        });
+        // Undo and redo belong to the window's stack, not to the field's own history.
+        edit->installEventFilter(this);
         return edit;
     }
     case ValueForm::Unsupported:
@@ -187,50 +227,142 @@ QWidget *EditorPages::makeEditor(QWidget *row, int index)
     // The editor cannot show a value of this type: the file's text, which a save keeps.
     QLineEdit *edit = makeLineEdit(row, m_model->text(index));
     edit->setReadOnly(true);
-    edit->setToolTip(
-        QStringLiteral("不支持的类型 \"%1\": 此值保持原样, 不会被保存").arg(param.type));
     return edit;
 }
 
-void EditorPages::clampToRange(int index, const QString &text)
+bool EditorPages::eventFilter(QObject *watched, QEvent *event)
 {
-    const QString clamped = clampedText(m_model->params().at(index), text);
-    if (clamped != text)
-        m_model->setText(index, clamped);
+    // A line edit claims the undo keys for its own history; leaving them unclaimed lets
+    // the window's undo and redo shortcuts act across fields and tabs.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+            (key->key() == Qt::Key_Y && key->modifiers() == Qt::ControlModifier)) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void EditorPages::showValue(int index)
 {
-    for (QWidget *editor : qAsConst(m_editors[index])) {
-        if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+    for (const int rowNumber : qAsConst(m_rowsOfParam[index])) {
+        const Row &row = m_rows.at(rowNumber);
+        if (auto *combo = qobject_cast<QComboBox *>(row.editor)) {
             selectValue(combo, m_model->value(index));
-        } else if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
+        } else if (auto *edit = qobject_cast<QLineEdit *>(row.editor)) {
             if (edit->text() != m_model->text(index))
                 edit->setText(m_model->text(index));
         }
+        showMarks(row);
+        if (m_onlyChanged)
+            row.widget->setVisible(rowMatches(row) || row.editor->hasFocus());
     }
+}
+
+void EditorPages::showMarks(const Row &row)
+{
+    const bool changed = m_model->isChanged(row.index);
+    const bool valid = m_model->isValid(row.index);
+    showMark(row.mark, changed, valid);
+    const QString sheet = editorStyleSheet(row.editor, changed, valid);
+    if (row.editor->styleSheet() != sheet)
+        row.editor->setStyleSheet(sheet);
+    row.editor->setToolTip(rowToolTip(*m_model, row.index));
+}
+
+void EditorPages::showRowMenu(const Row &row, const QPoint &globalPos)
+{
+    QMenu menu;
+    if (auto *edit = qobject_cast<QLineEdit *>(row.editor)) {
+        // The field's own edit actions, but its undo and redo: those are the window's.
+        QMenu *standard = edit->createStandardContextMenu();
+        for (QAction *action : standard->actions()) {
+            const QString name = action->objectName();
+            if (name != QLatin1String("edit-undo") && name != QLatin1String("edit-redo"))
+                menu.addAction(action);
+        }
+        standard->setParent(&menu);
+        menu.addSeparator();
+    }
+    const int index = row.index;
+    QAction *revert =
+        menu.addAction(QStringLiteral("恢复原值"), this, [this, index] { m_edits->revert(index); });
+    revert->setEnabled(m_model->state(index) != m_model->loadedState(index));
+    QAction *revertAll =
+        menu.addAction(QStringLiteral("全部恢复"), m_edits, &ValueEdits::revertAll);
+    revertAll->setEnabled(m_model->changedCount() > 0);
+    if (m_rowActions)
+        m_rowActions(&menu, index);
+    menu.exec(globalPos);
+}
+
+bool EditorPages::rowMatches(const Row &row) const
+{
+    if (m_onlyChanged && !m_model->isChanged(row.index))
+        return false;
+    if (m_query.isEmpty() || row.searchText.contains(m_query))
+        return true;
+    // An address typed without its leading zeros.
+    bool isHex = false;
+    const quint32 address =
+        m_query.startsWith(QLatin1String("0x")) ? m_query.mid(2).toUInt(&isHex, 16) : 0;
+    return isHex && address == m_model->params().at(row.index).address;
+}
+
+int EditorPages::filterRows(const QString &query, bool onlyChanged)
+{
+    m_query = query.trimmed().toLower();
+    m_onlyChanged = onlyChanged;
+    QVector<int> shownOnPage(m_tabWidget->count(), 0);
+    QVector<QWidget *> firstOnPage(m_tabWidget->count(), nullptr);
+    int shown = 0;
+    for (const Row &row : qAsConst(m_rows)) {
+        const bool visible = rowMatches(row);
+        if (row.widget->isVisibleTo(row.widget->parentWidget()) != visible)
+            row.widget->setVisible(visible);
+        if (!visible)
+            continue;
+        ++shown;
+        if (shownOnPage[row.page]++ == 0)
+            firstOnPage[row.page] = row.widget;
+    }
+    const bool filtering = !m_query.isEmpty() || onlyChanged;
+    int firstPage = -1;
+    for (int page = 0; page < m_tabWidget->count(); ++page) {
+        m_tabWidget->setTabEnabled(page, !filtering || shownOnPage[page] > 0);
+        if (firstPage < 0 && shownOnPage[page] > 0)
+            firstPage = page;
+    }
+    if (filtering && firstPage >= 0) {
+        const int current = m_tabWidget->currentIndex();
+        const int page = current >= 0 && shownOnPage[current] > 0 ? current : firstPage;
+        m_tabWidget->setCurrentIndex(page);
+        if (auto *scrollArea = qobject_cast<QScrollArea *>(m_tabWidget->widget(page)))
+            scrollArea->ensureWidgetVisible(firstOnPage[page]);
+    }
+    return shown;
 }
 
 QVector<QWidget *> EditorPages::editorsOf(int index) const
 {
     QVector<QWidget *> editors;
-    for (QWidget *editor : m_editors.value(index))
-        editors.append(editor);
+    for (const int rowNumber : m_rowsOfParam.value(index))
+        editors.append(m_rows.at(rowNumber).editor);
     return editors;
 }
 
 void EditorPages::showEditor(int index)
 {
-    const QVector<QWidget *> editors = editorsOf(index);
-    if (editors.isEmpty())
+    const QVector<int> rows = m_rowsOfParam.value(index);
+    if (rows.isEmpty())
         return;
-    QWidget *editor = editors.first();
-    for (int page = 0; page < m_tabWidget->count(); ++page) {
-        auto *scrollArea = qobject_cast<QScrollArea *>(m_tabWidget->widget(page));
-        if (scrollArea && scrollArea->isAncestorOf(editor)) {
-            m_tabWidget->setCurrentIndex(page);
-            scrollArea->ensureWidgetVisible(editor);
-        }
-    }
-    editor->setFocus();
+    const Row &row = m_rows.at(rows.first());
+    row.widget->setVisible(true);
+    m_tabWidget->setTabEnabled(row.page, true);
+    m_tabWidget->setCurrentIndex(row.page);
+    if (auto *scrollArea = qobject_cast<QScrollArea *>(m_tabWidget->widget(row.page)))
+        scrollArea->ensureWidgetVisible(row.editor);
+    row.editor->setFocus();
 }

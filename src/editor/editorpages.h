@@ -6,13 +6,19 @@
 #include <QPointer>
 #include <QVector>
 
+#include <functional>
+
+class QFrame;
+class QMenu;
 class QTabWidget;
 class QWidget;
+class ValueEdits;
 
 // The editor: one page of the tab widget per tab of a project, one row per parameter the
 // tab lists. Every row is bound to its parameter's value in the model: it shows the value,
-// reports the user's edits to the model, and follows the model when the value changes
-// through another row. The range check runs on every row of a number.
+// hands the user's edits to ValueEdits (so that each is a step that can be undone), and
+// follows the model whenever the value changes. A row is marked while its value differs
+// from the loaded one, and its field while its text is no valid value.
 class EditorPages : public QObject
 {
     Q_OBJECT
@@ -20,8 +26,9 @@ class EditorPages : public QObject
 public:
     explicit EditorPages(QTabWidget *tabWidget, QObject *parent = nullptr);
 
-    // Replaces the pages by the model's; the model must outlive them (clear() first).
-    void build(ProjectModel *model);
+    // Replaces the pages by the model's; the model and the edits must outlive them
+    // (clear() first).
+    void build(ProjectModel *model, ValueEdits *edits);
     // Removes and deletes every page at once.
     void clear();
 
@@ -31,13 +38,41 @@ public:
     // Brings the parameter's first row to the front and gives its editor the focus.
     void showEditor(int index);
 
+    // Shows only the rows whose name, variable, address ("0x…") or description holds the
+    // query, and with onlyChanged only those whose value differs from the loaded one; tabs
+    // without such a row are dimmed, and the first such row is brought into view. Rows are
+    // hidden, never rebuilt. Returns how many rows are shown.
+    int filterRows(const QString &query, bool onlyChanged);
+
+    // What a row's menu offers besides the edits, for the parameter of that row.
+    using RowActions = std::function<void(QMenu *menu, int index)>;
+    void setRowActions(const RowActions &actions) { m_rowActions = actions; }
+
 private:
-    QWidget *makeRow(QWidget *frame, int index);
+    struct Row
+    {
+        QWidget *widget;
+        QWidget *editor;
+        QFrame *mark;
+        int index;
+        int page;
+        QString searchText; // lower case
+    };
+
+    QWidget *makeRow(QWidget *frame, int index, int page);
     QWidget *makeEditor(QWidget *row, int index);
-    void clampToRange(int index, const QString &text);
     void showValue(int index);
+    void showMarks(const Row &row);
+    void showRowMenu(const Row &row, const QPoint &globalPos);
+    bool rowMatches(const Row &row) const;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     QTabWidget *m_tabWidget;
     QPointer<ProjectModel> m_model;
-    QVector<QVector<QPointer<QWidget>>> m_editors; // by parameter index
+    ValueEdits *m_edits = nullptr;
+    QVector<Row> m_rows;                 // in page order
+    QVector<QVector<int>> m_rowsOfParam; // indexes into m_rows, by parameter
+    RowActions m_rowActions;
+    QString m_query;
+    bool m_onlyChanged = false;
 };

@@ -35,9 +35,8 @@ ProjectModel::ProjectModel(Project project, QObject *parent)
     m_values.reserve(params.size());
     for (const ParamInfo &param : params) {
         Value value;
-        value.bits = param.value;
         value.loadedText = writtenValueText(param, param.value).value_or(param.valueText);
-        value.text = value.loadedText;
+        value.state = ValueState{param.value, value.loadedText, true};
         m_values.append(value);
     }
     for (const TabInfo &tab : tabs()) {
@@ -56,16 +55,16 @@ int ProjectModel::indexOfNumber(qint32 number) const
 
 bool ProjectModel::isChanged(int index) const
 {
-    const Value &value = m_values.at(index);
+    const ValueState &value = state(index);
     return !value.valid || value.bits != params().at(index).value;
 }
 
 void ProjectModel::setText(int index, const QString &text)
 {
     const ParamInfo &param = params().at(index);
-    Value value = m_values.at(index);
+    ValueState value = state(index);
     value.text = text;
-    if (text == value.loadedText) {
+    if (text == loadedText(index)) {
         value.bits = param.value;
         value.valid = true;
     } else {
@@ -74,24 +73,22 @@ void ProjectModel::setText(int index, const QString &text)
         if (reading.exact)
             value.bits = reading.bits;
     }
-    replace(index, value);
+    restore(index, value);
 }
 
 void ProjectModel::setValue(int index, quint32 bits)
 {
     const ParamInfo &param = params().at(index);
-    Value value = m_values.at(index);
-    value.bits = bits;
-    value.valid = true;
-    value.text = bits == param.value ? value.loadedText
-                                     : writtenValueText(param, bits).value_or(value.loadedText);
-    replace(index, value);
+    const QString text = bits == param.value
+                             ? loadedText(index)
+                             : writtenValueText(param, bits).value_or(loadedText(index));
+    restore(index, ValueState{bits, text, true});
 }
 
-void ProjectModel::replace(int index, const Value &value)
+void ProjectModel::restore(int index, const ValueState &value)
 {
-    Value &current = m_values[index];
-    if (current.bits == value.bits && current.text == value.text && current.valid == value.valid)
+    ValueState &current = m_values[index].state;
+    if (current == value)
         return;
     m_changedCount -= isChanged(index);
     m_invalidCount -= !current.valid;
@@ -99,4 +96,23 @@ void ProjectModel::replace(int index, const Value &value)
     m_changedCount += isChanged(index);
     m_invalidCount += !current.valid;
     emit valueChanged(index);
+}
+
+QVector<quint32> ProjectModel::values() const
+{
+    QVector<quint32> bits;
+    bits.reserve(m_values.size());
+    for (const Value &value : m_values)
+        bits.append(value.state.bits);
+    return bits;
+}
+
+int ProjectModel::countDifferences(const QVector<quint32> &values) const
+{
+    int count = 0;
+    for (int i = 0; i < m_values.size(); ++i) {
+        const ValueState &value = m_values.at(i).state;
+        count += !value.valid || value.bits != values.value(i, ~value.bits);
+    }
+    return count;
 }

@@ -5,6 +5,21 @@
 #include <QObject>
 #include <QVector>
 
+// One parameter's value as the editor holds it: its text, the bits the text stands for,
+// and whether the text is a value a save can take.
+struct ValueState
+{
+    quint32 bits = 0;
+    QString text;
+    bool valid = true;
+
+    bool operator==(const ValueState &other) const
+    {
+        return bits == other.bits && valid == other.valid && text == other.text;
+    }
+    bool operator!=(const ValueState &other) const { return !(*this == other); }
+};
+
 // The project being edited: the pair as loaded, and each parameter's value now. Every
 // editor row of a parameter shows this one value and reports its edits here, so the model,
 // not a widget, says what a value was, what it is, and whether a save can take it.
@@ -30,10 +45,15 @@ public:
     // Whether some tab lists the parameter: only such parameters are edited and saved.
     bool isShown(int index) const { return m_values.at(index).shown; }
 
-    quint32 value(int index) const { return m_values.at(index).bits; }
-    QString text(int index) const { return m_values.at(index).text; }
+    const ValueState &state(int index) const { return m_values.at(index).state; }
+    quint32 value(int index) const { return state(index).bits; }
+    QString text(int index) const { return state(index).text; }
     QString loadedText(int index) const { return m_values.at(index).loadedText; }
-    bool isValid(int index) const { return m_values.at(index).valid; }
+    ValueState loadedState(int index) const
+    {
+        return ValueState{params().at(index).value, loadedText(index), true};
+    }
+    bool isValid(int index) const { return state(index).valid; }
     // Whether the value differs from the loaded one; an invalid text always does.
     bool isChanged(int index) const;
     int changedCount() const { return m_changedCount; }
@@ -43,6 +63,13 @@ public:
     void setText(int index, const QString &text);
     // A value chosen or restored as bits: its text becomes the value's usual form.
     void setValue(int index, quint32 value);
+    // Puts back a state the value had, as undoing an edit does.
+    void restore(int index, const ValueState &state);
+
+    // Every value's bits now, to tell later whether any changed since.
+    QVector<quint32> values() const;
+    // How many values differ from those, or are not valid.
+    int countDifferences(const QVector<quint32> &values) const;
 
 signals:
     void valueChanged(int index);
@@ -50,14 +77,10 @@ signals:
 private:
     struct Value
     {
-        quint32 bits = 0;
-        QString text;
+        ValueState state;
         QString loadedText;
-        bool valid = true;
         bool shown = false;
     };
-
-    void replace(int index, const Value &value);
 
     const Project m_project;
     QVector<Value> m_values;

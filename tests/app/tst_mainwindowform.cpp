@@ -5,9 +5,11 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
+#include <QWindow>
 
 class MainWindowFormTest : public QObject
 {
@@ -17,7 +19,13 @@ private slots:
     void windowTitleAndSize()
     {
         MainWindow window;
-        QCOMPARE(window.windowTitle(), QStringLiteral("Torvane 1.0"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // The title carries the marker of changed values, shown only while there are some.
+        QCOMPARE(window.windowTitle(), QStringLiteral("Torvane 1.0[*]"));
+        QCOMPARE(window.windowHandle()->title(), QStringLiteral("Torvane 1.0"));
+        window.setWindowModified(true);
+        QCOMPARE(window.windowHandle()->title(), QStringLiteral("Torvane 1.0*"));
         QCOMPARE(window.size(), QSize(1280, 800));
         QCOMPARE(window.objectName(), QStringLiteral("MainWindow"));
         QCOMPARE(window.styleSheet(),
@@ -86,15 +94,26 @@ private slots:
         QCOMPARE(button->styleSheet(), QStringLiteral("font: 9pt \"微软雅黑\";"));
     }
 
-    void logViewIsFixedAt100Pixels()
+    // The log starts 100 pixels high, below the editor in a splitter that can make it taller.
+    void logViewStartsAt100PixelsAndCanGrow()
     {
         MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QTextBrowser *log = window.form()->textBrowser;
         QCOMPARE(log->objectName(), QStringLiteral("textBrowser"));
         QCOMPARE(log->minimumHeight(), 100);
-        QCOMPARE(log->maximumHeight(), 100);
+        QCOMPARE(log->height(), 100);
         QCOMPARE(log->frameShape(), QFrame::Box);
         QVERIFY(log->isReadOnly());
+
+        auto *splitter = window.findChild<QSplitter *>(QStringLiteral("splitter_EditorLog"));
+        QVERIFY(splitter);
+        QCOMPARE(splitter->widget(0), window.form()->__02verticalWidgetMid);
+        QCOMPARE(splitter->widget(1), window.form()->__03verticalWidgetBottom);
+        const QList<int> sizes = splitter->sizes();
+        splitter->setSizes({sizes.at(0) - 100, sizes.at(1) + 100});
+        QTRY_COMPARE(log->height(), 200);
     }
 
     void freshFormHasAnEmptyTabWidget()

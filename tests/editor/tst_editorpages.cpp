@@ -1,5 +1,6 @@
 // The editor's pages built from a project, and their rows bound to its values.
 #include "editor/editorpages.h"
+#include "editor/valueedits.h"
 #include "params/parameterfile.h"
 #include "params/profilefile.h"
 
@@ -14,6 +15,7 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
+#include <QUndoStack>
 
 namespace {
 
@@ -28,6 +30,21 @@ Project projectOf(const ParameterTable &table)
     project.table = table;
     return project;
 }
+
+// The editor of a table, as the window puts it together.
+struct Editor
+{
+    explicit Editor(const ParameterTable &table) : model(projectOf(table))
+    {
+        pages.build(&model, &edits);
+    }
+
+    ProjectModel model;
+    QUndoStack stack;
+    ValueEdits edits{&model, &stack};
+    QTabWidget tabs;
+    EditorPages pages{&tabs};
+};
 
 // The rows of a page, each as the list of its widgets' kinds and texts.
 QVector<QStringList> rowsOf(QWidget *page)
@@ -64,10 +81,10 @@ class EditorPagesTest : public QObject
 private slots:
     void workedExampleGivesTwoPagesOfRows()
     {
-        ProjectModel model(projectOf(workedExample()));
-        QTabWidget tabs;
-        EditorPages pages(&tabs);
-        pages.build(&model);
+        Editor editor(workedExample());
+        ProjectModel &model = editor.model;
+        QTabWidget &tabs = editor.tabs;
+        EditorPages &pages = editor.pages;
 
         QCOMPARE(tabs.count(), 2);
         QCOMPARE(tabs.tabText(0), QStringLiteral("运行参数"));
@@ -108,10 +125,9 @@ private slots:
         ParameterTable table = workedExample();
         table.params[0].value = value;
         table.params[0].type = QStringLiteral("float"); // options win whatever the type
-        ProjectModel model(projectOf(table));
-        QTabWidget tabs;
-        EditorPages pages(&tabs);
-        pages.build(&model);
+        Editor editor(table);
+        ProjectModel &model = editor.model;
+        EditorPages &pages = editor.pages;
         auto *combo = qobject_cast<QComboBox *>(pages.editorsOf(0).first());
         QVERIFY(combo);
         QCOMPARE(combo->currentText(), shown);
@@ -132,10 +148,10 @@ private slots:
         ParameterTable table = workedExample();
         table.tabs = {TabInfo{QStringLiteral("A"), {0, 2, 5, -1, 2}},
                       TabInfo{QStringLiteral("B"), {2}}};
-        ProjectModel model(projectOf(table));
-        QTabWidget tabs;
-        EditorPages pages(&tabs);
-        pages.build(&model);
+        Editor editor(table);
+        ProjectModel &model = editor.model;
+        QTabWidget &tabs = editor.tabs;
+        EditorPages &pages = editor.pages;
         QCOMPARE(rowsOf(tabs.widget(0)).size(), 2);
         QCOMPARE(rowsOf(tabs.widget(1)).size(), 1);
         const QVector<QWidget *> rows = pages.editorsOf(1);
@@ -155,16 +171,17 @@ private slots:
 
     void rebuildingReplacesEveryPage()
     {
-        ProjectModel first(projectOf(workedExample()));
-        QTabWidget tabs;
-        EditorPages pages(&tabs);
-        pages.build(&first);
+        Editor editor(workedExample());
+        ProjectModel &first = editor.model;
+        QTabWidget &tabs = editor.tabs;
+        EditorPages &pages = editor.pages;
         QPointer<QWidget> oldPage = tabs.widget(0);
         QPointer<QWidget> oldEditor = pages.editorsOf(1).first();
         ParameterTable table = workedExample();
         table.tabs.resize(1);
         ProjectModel second(projectOf(table));
-        pages.build(&second);
+        ValueEdits secondEdits(&second, &editor.stack);
+        pages.build(&second, &secondEdits);
         QCOMPARE(tabs.count(), 1);
         QVERIFY(oldPage.isNull() && oldEditor.isNull());
         // The earlier model no longer reaches the pages.
@@ -184,10 +201,8 @@ private slots:
         table.params[1].name = QStringLiteral("<b>bold</b>");
         table.params[1].desc = QStringLiteral("<img src=\"/some/file.png\">");
         table.params[1].rangeText = QStringLiteral("a &lt; b");
-        ProjectModel model(projectOf(table));
-        QTabWidget tabs;
-        EditorPages pages(&tabs);
-        pages.build(&model);
+        Editor editor(table);
+        QTabWidget &tabs = editor.tabs;
         QCOMPARE(tabs.tabText(0), QStringLiteral("R&&D"));
         QCOMPARE(rowsOf(tabs.widget(0)).at(1),
                  QStringList({"label:<b>bold</b>", "edit:3000",
@@ -201,10 +216,8 @@ private slots:
         ParameterTable table = workedExample();
         table.params[1].type = QStringLiteral("int16_t");
         table.params[1].valueText = QStringLiteral("1234");
-        ProjectModel model(projectOf(table));
-        QTabWidget tabs;
-        EditorPages pages(&tabs);
-        pages.build(&model);
+        Editor editor(table);
+        EditorPages &pages = editor.pages;
         auto *edit = qobject_cast<QLineEdit *>(pages.editorsOf(1).first());
         QCOMPARE(edit->text(), QStringLiteral("1234"));
         QVERIFY(edit->isReadOnly());
@@ -214,10 +227,10 @@ private slots:
     // scrolls; it changes no value.
     void theWheelPassesAnUnfocusedComboBox()
     {
-        ProjectModel model(projectOf(workedExample()));
-        QTabWidget tabs;
-        EditorPages pages(&tabs);
-        pages.build(&model);
+        Editor editor(workedExample());
+        ProjectModel &model = editor.model;
+        QTabWidget &tabs = editor.tabs;
+        EditorPages &pages = editor.pages;
         tabs.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tabs));
         QWidget *combo = pages.editorsOf(0).first();

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
 
 namespace {
 
@@ -53,7 +54,24 @@ DialogAnswerer::DialogAnswerer()
 
 DialogAnswerer &DialogAnswerer::answerMessageBox(QMessageBox::StandardButton button)
 {
-    m_steps.enqueue([this, button](QWidget *dialog) {
+    return pressInMessageBox([button](QMessageBox *box) { return box->button(button); });
+}
+
+DialogAnswerer &DialogAnswerer::answerQuestion(const QString &buttonText)
+{
+    return pressInMessageBox([buttonText](QMessageBox *box) -> QAbstractButton * {
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text() == buttonText)
+                return button;
+        }
+        return nullptr;
+    });
+}
+
+DialogAnswerer &
+DialogAnswerer::pressInMessageBox(const std::function<QAbstractButton *(QMessageBox *)> &choose)
+{
+    m_steps.enqueue([this, choose](QWidget *dialog) {
         auto *box = qobject_cast<QMessageBox *>(dialog);
         if (!box) {
             m_errors << QStringLiteral("expected a message box, got %1")
@@ -63,11 +81,35 @@ DialogAnswerer &DialogAnswerer::answerMessageBox(QMessageBox::StandardButton but
         }
         m_messageBoxes.append(
             {box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
-        QAbstractButton *answer = box->button(button);
-        if (answer)
+        QAbstractButton *answer = choose(box);
+        if (answer) {
             QMetaObject::invokeMethod(answer, "click", Qt::QueuedConnection);
-        else
+        } else {
+            m_errors << QStringLiteral("the message box has no such button: ") + box->text();
             QMetaObject::invokeMethod(box, "reject", Qt::QueuedConnection);
+        }
+    });
+    return *this;
+}
+
+DialogAnswerer &DialogAnswerer::chooseFromMenu(const QString &actionText)
+{
+    m_steps.enqueue([this, actionText](QWidget *popup) {
+        auto *menu = qobject_cast<QMenu *>(popup);
+        QAction *chosen = nullptr;
+        for (QAction *action : menu ? menu->actions() : QList<QAction *>()) {
+            if (action->text() == actionText)
+                chosen = action;
+        }
+        if (!chosen || !chosen->isEnabled()) {
+            m_errors << QStringLiteral("no enabled menu action ") + actionText;
+            popup->close();
+            return;
+        }
+        QTimer::singleShot(0, menu, [menu, chosen] {
+            menu->close();
+            chosen->trigger();
+        });
     });
     return *this;
 }
@@ -95,7 +137,8 @@ DialogAnswerer::acceptFileDialog(const std::function<QString(const QString &)> &
             return;
         }
         const QString proposal = nameField(fileDialog);
-        m_fileDialogs.append({fileDialog->windowTitle(), proposal, fileDialog->nameFilters()});
+        m_fileDialogs.append({fileDialog->windowTitle(), proposal, fileDialog->nameFilters(),
+                              fileDialog->directory().absolutePath()});
         const QString path = choose(proposal);
         // Not from this timer's slot: an overwrite question raised by accept() runs its own
         // event loop, in which this timer must be able to fire again.
@@ -109,8 +152,9 @@ DialogAnswerer &DialogAnswerer::cancelFileDialog()
 {
     m_steps.enqueue([this](QWidget *dialog) {
         if (auto *fileDialog = qobject_cast<QFileDialog *>(dialog))
-            m_fileDialogs.append(
-                {fileDialog->windowTitle(), nameField(fileDialog), fileDialog->nameFilters()});
+            m_fileDialogs.append({fileDialog->windowTitle(), nameField(fileDialog),
+                                  fileDialog->nameFilters(),
+                                  fileDialog->directory().absolutePath()});
         else
             m_errors << QStringLiteral("expected a file dialog to cancel");
         QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
@@ -128,7 +172,10 @@ QStringList DialogAnswerer::messageTexts() const
 
 void DialogAnswerer::answerActiveDialog()
 {
-    QWidget *dialog = QApplication::activeModalWidget();
+    // A menu that is open (a popup) goes first: it is what a user would answer.
+    QWidget *dialog = QApplication::activePopupWidget();
+    if (!dialog)
+        dialog = QApplication::activeModalWidget();
     if (liveAnswerers.last() != this || !dialog || m_answered.contains(dialog))
         return;
     // A dialog seen for the first time may still be inside show(), before its event loop

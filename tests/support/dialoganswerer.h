@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
@@ -29,6 +30,7 @@ struct FileDialogRecord
     QString title;
     QString proposedName; // the name field's text
     QStringList nameFilters;
+    QString directory; // the folder it opened in
 };
 
 // Answers the modal dialogs that the code under test opens, in the order they were
@@ -43,6 +45,11 @@ public:
 
     // The next dialog is a message box: record it, then press the button.
     DialogAnswerer &answerMessageBox(QMessageBox::StandardButton button = QMessageBox::Ok);
+    // The next dialog is a message box of buttons of its own: record it, then press the one
+    // of that text.
+    DialogAnswerer &answerQuestion(const QString &buttonText);
+    // The next popup is a menu: trigger its action of that text.
+    DialogAnswerer &chooseFromMenu(const QString &actionText);
     // The next dialog is a file dialog: select the path and accept.
     DialogAnswerer &answerFileDialog(const QString &path);
     // The next dialog is a file dialog: accept the name it proposes, in the folder.
@@ -59,6 +66,9 @@ public:
 
 private:
     using Step = std::function<void(QWidget *dialog)>;
+    // Records the next message box and presses the button chosen among its buttons.
+    DialogAnswerer &
+    pressInMessageBox(const std::function<QAbstractButton *(QMessageBox *box)> &choose);
     // Accepts the next file dialog with the path chosen from the name it proposes.
     DialogAnswerer &acceptFileDialog(const std::function<QString(const QString &proposal)> &choose);
     void answerActiveDialog();
