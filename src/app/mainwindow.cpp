@@ -20,6 +20,20 @@ static void initResources()
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_form(new MainWindowForm)
 {
+    setUp();
+    on_pushButton_NewProject_clicked();
+}
+
+MainWindow::MainWindow(const QString &programPath, const QString &configPath, QWidget *parent)
+    : QMainWindow(parent), m_form(new MainWindowForm)
+{
+    setUp();
+    openPair(programPath, configPath);
+}
+
+// The window and its form, before any pair is loaded.
+void MainWindow::setUp()
+{
     initResources();
     // The open state describes this window's choice of files; a window made after an
     // earlier one (as tests make them) starts from none as the first one did.
@@ -31,7 +45,6 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_form(new MainWi
     setStyleSheet(QStringLiteral("QMessageBox > QLabel {margin-top:10px; margin-bottom:10px;}"));
     resize(1280, 800);
     qDebug() << "Thread:" << QThread::currentThreadId() << "MainWindow::MainWindow()";
-    on_pushButton_NewProject_clicked();
 }
 
 MainWindow::~MainWindow()

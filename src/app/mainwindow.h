@@ -26,7 +26,10 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
+    // Starts on the template pair, as New Project loads it.
     explicit MainWindow(QWidget *parent = nullptr);
+    // Starts on the given pair, as picking the program file, then the parameter file does.
+    MainWindow(const QString &programPath, const QString &configPath, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // Read-only views of the state, for the tests and the tools that drive the window.
@@ -69,7 +72,12 @@ private:
         QString chosenLabel;
         QString nextFile;
     };
+    static const PairFileKind &programFile();
+    static const PairFileKind &configFile();
 
+    void setUp();
+    void openPair(const QString &programPath, const QString &configPath);
+    void acceptPairFile(QString &path, const PairFileKind &kind, const QString &chosen);
     void prompt(const QString &message);
     QString chooseExistingFile(const QString &nameFilter, const QString &folder);
     // Where a dialog about path opens: the folder of the project's file, or the working

@@ -29,20 +29,39 @@ void MainWindow::on_pushButton_NewProject_clicked()
     loadProject();
 }
 
+const MainWindow::PairFileKind &MainWindow::programFile()
+{
+    static const MainWindow::PairFileKind kind{
+        OpenState::programIsOpen, QStringLiteral("程序文件已打开, 接下来请打开参数文件"),
+        QStringLiteral("bin file(*.bin)"), QStringLiteral("已选择程序文件"),
+        QStringLiteral("请打开参数文件")};
+    return kind;
+}
+
+const MainWindow::PairFileKind &MainWindow::configFile()
+{
+    static const MainWindow::PairFileKind kind{
+        OpenState::configIsOpen, QStringLiteral("参数文件已打开, 接下来请打开程序文件"),
+        QStringLiteral("ini file(*.ini)"), QStringLiteral("已选择参数文件"),
+        QStringLiteral("请打开程序文件")};
+    return kind;
+}
+
 void MainWindow::on_pushButton_OpenProgram_clicked()
 {
-    openPairFile(m_programPath,
-                 {OpenState::programIsOpen, QStringLiteral("程序文件已打开, 接下来请打开参数文件"),
-                  QStringLiteral("bin file(*.bin)"), QStringLiteral("已选择程序文件"),
-                  QStringLiteral("请打开参数文件")});
+    openPairFile(m_programPath, programFile());
 }
 
 void MainWindow::on_pushButton_OpenConfig_clicked()
 {
-    openPairFile(m_configPath,
-                 {OpenState::configIsOpen, QStringLiteral("参数文件已打开, 接下来请打开程序文件"),
-                  QStringLiteral("ini file(*.ini)"), QStringLiteral("已选择参数文件"),
-                  QStringLiteral("请打开程序文件")});
+    openPairFile(m_configPath, configFile());
+}
+
+void MainWindow::openPair(const QString &programPath, const QString &configPath)
+{
+    m_startNewPair = true;
+    acceptPairFile(m_programPath, programFile(), programPath);
+    acceptPairFile(m_configPath, configFile(), configPath);
 }
 
 // Open Program and Open Config: the first file of a pair starts a new pair, the second
@@ -56,6 +75,12 @@ void MainWindow::openPairFile(QString &path, const PairFileKind &kind)
     const QString chosen = chooseExistingFile(kind.nameFilter, dialogFolder(path));
     if (chosen.isEmpty() || (m_startNewPair && !mayDiscardChanges()))
         return;
+    acceptPairFile(path, kind, chosen);
+}
+
+// A file picked for the pair: it starts a new pair or completes the one begun.
+void MainWindow::acceptPairFile(QString &path, const PairFileKind &kind, const QString &chosen)
+{
     m_savedProgramPath.clear();
     path = chosen;
     if (m_startNewPair) {

@@ -3,10 +3,14 @@
 #include "mainwindow.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStyleFactory>
 #include <QTranslator>
+
+#include <cstdio>
+#include <memory>
 
 void prepareToolkit()
 {
@@ -33,13 +37,41 @@ bool loadQtTranslations(const QLocale &locale)
     return false;
 }
 
+std::optional<QStringList> pairArguments(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Tunes a motor controller's firmware image with its parameter file.\n"
+                       "Without files it starts on the template pair beside it."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(
+        QStringLiteral("files"),
+        QStringLiteral("The program image (.bin) and its parameter file (.ini) to open."),
+        QStringLiteral("[PROGRAM CONFIG]"));
+    parser.process(arguments);
+    const QStringList files = parser.positionalArguments();
+    if (files.isEmpty() || files.size() == 2)
+        return files;
+    std::fprintf(stderr, "%s: give both files, the program image then its parameter file\n%s",
+                 qPrintable(QCoreApplication::applicationName()), qPrintable(parser.helpText()));
+    return std::nullopt;
+}
+
 int runTorvane(int &argc, char **argv)
 {
     prepareToolkit();
     QApplication application(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(TORVANE_VERSION));
+    // Read once the application object took the toolkit's own options (-platform, ...).
+    const std::optional<QStringList> pair = pairArguments(QCoreApplication::arguments());
+    if (!pair)
+        return 2;
     applyStyle();
     loadQtTranslations(QLocale::system());
-    MainWindow window;
-    window.show();
+    std::unique_ptr<MainWindow> window =
+        pair->isEmpty() ? std::make_unique<MainWindow>()
+                        : std::make_unique<MainWindow>(pair->at(0), pair->at(1));
+    window->show();
     return application.exec();
 }

@@ -2,6 +2,7 @@
 // Open Config, and the open state that guides the user through the pair.
 #include "app/mainwindow.h"
 #include "app/mainwindowform.h"
+#include "app/startup.h"
 #include "editor/editorpages.h"
 
 #include "dialoganswerer.h"
@@ -315,6 +316,43 @@ private slots:
         QCOMPARE(answerer.messageTexts(), loaded ? QStringList() : QStringList{addressPrompt});
         if (!checksumLine.isEmpty())
             QCOMPARE(logLines(&window).last(), checksumLine);
+    }
+
+    // torvane PROGRAM CONFIG opens the pair as picking the two files one after the other does.
+    void aPairGivenOnTheCommandLineOpensAsPicked()
+    {
+        MainWindow picked;
+        DialogAnswerer answerer;
+        answerer.answerFileDialog(m_files.goodProgram()).answerFileDialog(m_files.goodConfig());
+        clickButton(&picked, "pushButton_OpenProgram");
+        clickButton(&picked, "pushButton_OpenConfig");
+        VERIFY_ALL_ANSWERED(answerer);
+
+        MainWindow given(m_files.goodProgram(), m_files.goodConfig());
+        QCOMPARE(g_openState, QStringLiteral("AllIsOpen"));
+        QVERIFY(given.projectLoaded() && given.startNewPair() && !given.isNewProject());
+        QCOMPARE(logLines(&given), logLines(&picked));
+        QCOMPARE(pageCount(given), 2);
+    }
+
+    void theCommandLineTakesNoneOrBothFiles_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("no files") << QStringList{"torvane"} << true;
+        QTest::newRow("a pair") << QStringList{"torvane", "a.bin", "a.ini"} << true;
+        QTest::newRow("one file") << QStringList{"torvane", "a.bin"} << false;
+        QTest::newRow("three files") << QStringList{"torvane", "a.bin", "a.ini", "b.ini"} << false;
+    }
+
+    void theCommandLineTakesNoneOrBothFiles()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, accepted);
+        const std::optional<QStringList> pair = pairArguments(arguments);
+        QCOMPARE(pair.has_value(), accepted);
+        if (accepted)
+            QCOMPARE(*pair, arguments.mid(1));
     }
 };
 
