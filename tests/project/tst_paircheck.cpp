@@ -236,12 +236,16 @@ private slots:
             << QByteArray("01000000")
             << QStringList{"Overlap #1 with #0: 与参数 \"转速\" 的字节重叠"};
         QTest::newRow("a parameter overlaps the one reaching furthest before it")
-            << pairConfig({"var=c 2\ntype=uint16_t\nsizeof=2\nvalue=0",
-                           "var=a 0\ntype=uint8_t\nsizeof=1\nvalue=0",
+            << pairConfig({"var=c 3\ntype=uint8_t\nsizeof=1\nvalue=0",
+                           "var=a 1\ntype=uint8_t\nsizeof=1\nvalue=0",
                            "var=b 0\ntype=uint32_t\nsizeof=4\nvalue=0"})
             << QByteArray("00000000")
             << QStringList{"Overlap #0 with #2: 与参数 \"b\" 的字节重叠",
-                           "Overlap #2 with #1: 与参数 \"a\" 的字节重叠"};
+                           "Overlap #1 with #2: 与参数 \"b\" 的字节重叠"};
+        QTest::newRow("parameters at one address overlap in table order")
+            << pairConfig({"var=a 0\ntype=uint16_t\nsizeof=2\nvalue=0",
+                           "var=b 0\ntype=uint8_t\nsizeof=1\nvalue=0"})
+            << QByteArray("0000") << QStringList{"Overlap #1 with #0: 与参数 \"a\" 的字节重叠"};
         QTest::newRow("a float of size 2")
             << pairConfig({"var=a 0\ntype=float\nsizeof=2\nvalue=0"}) << QByteArray("0000")
             << QStringList{"SizeMismatch #0 sizeof 2 not 4: sizeof 为 2, 类型 float 应为 4"};
