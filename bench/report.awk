@@ -65,6 +65,10 @@ END {
         "durable write of both files (QSaveFile, synced)", "saveFileWrite/", 3)
     row("Save Config + Save Program, 5,000 parameters", "saveConfigAndProgram/",
         "write of both files to the page cache only", "plainWrite/", 0)
+    row("Check of a pair, 2,000 parameters, clean", "checkPair/clean",
+        "load of the pair (loadPair)", "loadPair/", 0.1)
+    row("Check of a pair, 2,000 parameters, every value unlike the image's", "checkPair/erased",
+        "load of the pair (loadPair)", "loadPair/", 0)
     row("Start-up on the template pair, launch to window painted", "bench_startup/",
         "empty QMainWindow", "bench_startup_empty/", 0)
     pairRatios("saveFileWrite/", "plainWrite/")

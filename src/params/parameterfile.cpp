@@ -3,13 +3,49 @@
 #include "profilefile.h"
 #include "valuetext.h"
 
-namespace {
+#include <climits>
 
-constexpr int maxValueLength = 260;
+namespace {
 
 QString readText(const ProfileFile &file, const QByteArray &section, const QByteArray &key)
 {
     return QString::fromUtf8(file.readProfileString(section, key, maxValueLength));
+}
+
+// A value as every value is read, and the whole of it when that cut something off: what
+// the editor loses to the cut is then known.
+struct CutText
+{
+    QString text;
+    QString whole;
+    bool cut = false;
+};
+
+CutText readCutText(const ProfileFile &file, const QByteArray &section, const QByteArray &key)
+{
+    const QByteArray whole = file.readProfileString(section, key, INT_MAX);
+    if (whole.size() <= maxValueLength)
+        return CutText{QString::fromUtf8(whole), QString(), false};
+    return CutText{QString::fromUtf8(whole.left(maxValueLength)), QString::fromUtf8(whole), true};
+}
+
+// The tab at 1-based position k, and what the cut of its list dropped: the whole list from
+// the first number that differs from what the cut left (one cut in half reads as another).
+TabInfo readTab(const ProfileFile &file, int k, const QString &title)
+{
+    const QByteArray key = "tab" + QByteArray::number(k) + "param";
+    const CutText list = readCutText(file, "common", key);
+    TabInfo tab{title, parseTabParamNumbers(list.text)};
+    if (list.cut) {
+        const QVector<qint32> whole = parseTabParamNumbers(list.whole);
+        int same = 0;
+        while (same < tab.paramNumbers.size() && same < whole.size() &&
+               tab.paramNumbers.at(same) == whole.at(same))
+            ++same;
+        tab.listCut = true;
+        tab.lostParamNumbers = whole.mid(same);
+    }
+    return tab;
 }
 
 // The keys of a parameter section, read together so that the section is found once.
@@ -41,7 +77,9 @@ ParamInfo readParam(const ProfileFile &file, const QByteArray &section)
     param.address = var.address;
     param.size = static_cast<qint32>(parseUnsigned(texts.at(SizeOf)));
     param.valueText = texts.at(Value);
-    param.value = readValue(param.type, param.valueText).bits;
+    const ValueReading reading = readValue(param.type, param.valueText);
+    param.value = reading.bits;
+    param.valueExact = reading.exact;
     param.rangeText = texts.at(Range);
     const RangeBounds range = parseRange(param.rangeText);
     param.rangeMin = range.min;
@@ -118,12 +156,16 @@ ParameterTable readParameterTable(const ProfileFile &file)
     table.baseAddr = readProfileNumber(file, QStringLiteral("common"), QStringLiteral("base_addr"));
     table.chipSeries = readText(file, "common", "chip_series");
 
-    const QStringList titles = splitTabTitles(readText(file, "common", "tabs"));
+    const CutText tabs = readCutText(file, "common", "tabs");
+    const QStringList titles = splitTabTitles(tabs.text);
     table.tabs.reserve(titles.size());
-    for (int k = 0; k < titles.size(); ++k) {
-        const QByteArray key = "tab" + QByteArray::number(k + 1) + "param";
-        table.tabs.append(
-            TabInfo{titles.at(k), parseTabParamNumbers(readText(file, "common", key))});
+    for (int k = 0; k < titles.size(); ++k)
+        table.tabs.append(readTab(file, k + 1, titles.at(k)));
+    if (tabs.cut) {
+        table.tabsCut = true;
+        const QStringList wholeTitles = splitTabTitles(tabs.whole);
+        for (int k = titles.size(); k < wholeTitles.size(); ++k)
+            table.lostTabs.append(readTab(file, k + 1, wholeTitles.at(k)));
     }
 
     // A count beyond the sections the file holds cannot describe it; refusing it also

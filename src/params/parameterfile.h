@@ -8,6 +8,10 @@ class ProfileFile;
 
 // The rules that take a parameter file's values apart.
 
+// Every value of a parameter file is read as its first maxValueLength bytes, as the
+// platform routine the files were made for reads it.
+constexpr int maxValueLength = 260;
+
 // "tabs": titles split at every "|", empty parts kept; an empty value gives one empty title.
 QStringList splitTabTitles(const QString &tabs);
 // "tab%dparam": numbers split at every ",", empty parts kept, each signed decimal or 0.
@@ -48,5 +52,10 @@ struct ParameterTable
     // False when "params_count" names more parameters than the file can hold (a negative
     // count, or more than it has sections): the file is incomplete and params stays empty.
     bool countValid = true;
+    // Set when the "tabs" line is longer than a value is read. tabs then holds the tabs the
+    // cut left (the last title perhaps shortened) and lostTabs those it dropped, each with its
+    // list as the file gives it: the editor shows none of them.
+    bool tabsCut = false;
+    QVector<TabInfo> lostTabs{};
 };
 ParameterTable readParameterTable(const ProfileFile &file);

@@ -25,6 +25,9 @@ struct ParamInfo
     quint32 value = 0;
     // The "value" key as the file spells it, kept for the types the editor cannot show.
     QString valueText;
+    // Whether value is exactly what valueText says (readValue's verdict): false when loading
+    // changed it (masked, negative, not a number) and for any other type.
+    bool valueExact = true;
     quint32 rangeMin = 0;
     quint32 rangeMax = 0;
     QString rangeText;
@@ -36,4 +39,9 @@ struct TabInfo
 {
     QString title;
     QVector<qint32> paramNumbers;
+    // Set when the file's list is longer than a profile value is read: paramNumbers is then
+    // what the cut left, and lostParamNumbers the whole list's numbers from the first one the
+    // cut dropped or shortened, so that a check can name the parameters the tab lost.
+    bool listCut = false;
+    QVector<qint32> lostParamNumbers{};
 };

@@ -1,0 +1,115 @@
+#include "comparison.h"
+
+#include "imagevalue.h"
+#include "projectmodel.h"
+
+#include "params/parameterfile.h"
+#include "params/profilefile.h"
+#include "params/valuetext.h"
+
+namespace {
+
+QString notComparedText(NotComparedReason reason, const QString &detail)
+{
+    switch (reason) {
+    case NotComparedReason::NotEditable:
+        return QStringLiteral("类型不支持, 未比较");
+    case NotComparedReason::NotInOtherFile:
+        return QStringLiteral("另一文件中没有此参数");
+    case NotComparedReason::OtherVariable:
+        return QStringLiteral("另一文件中此参数的变量为 %1").arg(detail);
+    case NotComparedReason::OtherType:
+        return QStringLiteral("另一文件中此参数的类型为 %1").arg(detail);
+    case NotComparedReason::UnreadableSize:
+        return QStringLiteral("sizeof 不是 1, 2 或 4, 无法从程序读取");
+    case NotComparedReason::OutsideImage:
+        return QStringLiteral("超出另一程序文件的范围");
+    case NotComparedReason::WiderThanType:
+        return QStringLiteral("程序中的值超出类型 %1").arg(detail);
+    }
+    return QString();
+}
+
+void addNotCompared(Comparison *comparison, int index, NotComparedReason reason,
+                    const QString &detail = QString())
+{
+    comparison->notCompared.append(
+        NotCompared{index, reason, detail, notComparedText(reason, detail)});
+}
+
+void compareValue(const ProjectModel &model, int index, quint32 otherBits, Comparison *comparison)
+{
+    ++comparison->comparedCount;
+    if (model.isValid(index) && model.value(index) == otherBits)
+        return;
+    const ParamInfo &param = model.params().at(index);
+    comparison->differing.append(
+        DifferingValue{index, param.name, variableAtAddress(param), model.text(index),
+                       writtenValueText(param, otherBits).value_or(QString()), otherBits});
+}
+
+NotComparedReason imageReason(ImageValueProblem problem)
+{
+    switch (problem) {
+    case ImageValueProblem::UnreadableSize:
+        return NotComparedReason::UnreadableSize;
+    case ImageValueProblem::OutsideImage:
+        return NotComparedReason::OutsideImage;
+    case ImageValueProblem::WiderThanType:
+        return NotComparedReason::WiderThanType;
+    case ImageValueProblem::None:
+    case ImageValueProblem::NotEditable:
+        break;
+    }
+    return NotComparedReason::NotEditable;
+}
+
+} // namespace
+
+Comparison compareWithParameterFile(const ProjectModel &model, const QByteArray &otherContent)
+{
+    Comparison comparison;
+    const ParameterTable other = readParameterTable(ProfileFile(QString(), otherContent));
+    if (!other.countValid) {
+        comparison.countValid = false;
+        return comparison;
+    }
+    for (int i = 0; i < model.paramCount(); ++i) {
+        const ParamInfo &param = model.params().at(i);
+        if (valueFormOf(param) == ValueForm::Unsupported) {
+            addNotCompared(&comparison, i, NotComparedReason::NotEditable);
+        } else if (i >= other.params.size()) {
+            addNotCompared(&comparison, i, NotComparedReason::NotInOtherFile);
+        } else if (other.params.at(i).varName != param.varName) {
+            addNotCompared(&comparison, i, NotComparedReason::OtherVariable,
+                           other.params.at(i).varName);
+        } else if (other.params.at(i).type != param.type) {
+            addNotCompared(&comparison, i, NotComparedReason::OtherType, other.params.at(i).type);
+        } else {
+            compareValue(model, i, other.params.at(i).value, &comparison);
+        }
+    }
+    return comparison;
+}
+
+Comparison compareWithImage(const ProjectModel &model, const QByteArray &otherImage)
+{
+    Comparison comparison;
+    for (int i = 0; i < model.paramCount(); ++i) {
+        const ParamInfo &param = model.params().at(i);
+        const ImageValue value = imageValue(param, otherImage, model.project().imageBase);
+        if (value.ok())
+            compareValue(model, i, value.bits, &comparison);
+        else
+            addNotCompared(&comparison, i, imageReason(value.problem),
+                           value.problem == ImageValueProblem::WiderThanType ? param.type
+                                                                             : QString());
+    }
+    return comparison;
+}
+
+QString variableAtAddress(const ParamInfo &param)
+{
+    return param.varName + QStringLiteral("@0x") +
+           QStringLiteral("%1").arg(param.address, 8, 16, QLatin1Char('0')).toUpper();
+}

@@ -1,0 +1,150 @@
+#include "readback.h"
+
+#include "projectmodel.h"
+
+#include "image/crc16.h"
+#include "image/programimage.h"
+#include "params/parameterfile.h"
+#include "params/profilefile.h"
+#include "params/valuetext.h"
+
+#include <QFile>
+
+namespace {
+
+// The file as it is on disk now, or a failure saying why it could not be read in full.
+bool readBack(const QString &path, QByteArray *bytes, QVector<ReadBackFailure> *failures)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        *bytes = file.readAll();
+        if (file.error() == QFileDevice::NoError && bytes->size() == file.size())
+            return true;
+    }
+    ReadBackFailure failure;
+    failure.problem = ReadBackProblem::FileUnreadable;
+    failure.path = path;
+    failure.reason = file.errorString();
+    failure.text = QStringLiteral("无法读回: %1").arg(failure.reason);
+    failures->append(failure);
+    return false;
+}
+
+QString quotedName(const ParamInfo &param)
+{
+    return QLatin1Char('"') + param.name + QLatin1Char('"');
+}
+
+// Whether a text read back is the value written: the same text, or one the type reads
+// exactly as the same bits (blanks or the spelling of a number may differ).
+bool readsAsWritten(const ParamInfo &param, const QString &back, const QString &written)
+{
+    if (back == written)
+        return true;
+    const ValueReading backReading = readValue(param.type, back);
+    return backReading.exact && backReading.bits == readValue(param.type, written).bits;
+}
+
+QVector<ReadBackFailure> verifyImage(const ProjectModel &model, const SavedProgram &saved)
+{
+    QVector<ReadBackFailure> failures;
+    QByteArray image;
+    if (!readBack(saved.imagePath, &image, &failures))
+        return failures;
+    const auto fail = [&failures, &saved](ReadBackProblem problem) -> ReadBackFailure & {
+        failures.append(ReadBackFailure{});
+        ReadBackFailure &failure = failures.last();
+        failure.problem = problem;
+        failure.path = saved.imagePath;
+        return failure;
+    };
+
+    const quint16 crc = crc16(image);
+    if (crc != saved.crc) {
+        ReadBackFailure &failure = fail(ReadBackProblem::ChecksumDiffers);
+        failure.expected = formatCrc16(saved.crc);
+        failure.found = formatCrc16(crc);
+        failure.text = QStringLiteral("校验和为 %1, 与文件名中的 %2 不符")
+                           .arg(failure.found, failure.expected);
+    }
+
+    bool paramsWritten = true;
+    for (const ParameterValue &value : saved.values) {
+        const int index = value.number - 1;
+        const ParamInfo &param = model.params().at(index);
+        if (param.size != 1 && param.size != 2 && param.size != 4)
+            continue;
+        const int offset = int(paramOffset(param.address, model.project().imageBase));
+        const QByteArray expected = saved.image.mid(offset, param.size);
+        const QByteArray found = image.mid(offset, param.size);
+        if (found == expected)
+            continue;
+        paramsWritten = false;
+        ReadBackFailure &failure = fail(ReadBackProblem::ParamBytesDiffer);
+        failure.param = index;
+        failure.offset = offset;
+        failure.expected = QString::fromLatin1(expected.toHex(' '));
+        failure.found = QString::fromLatin1(found.toHex(' '));
+        failure.text = QStringLiteral("参数 %1 的字节读回为 %2, 写入的是 %3")
+                           .arg(quotedName(param), failure.found, failure.expected);
+    }
+
+    if (paramsWritten && image != saved.image) {
+        ReadBackFailure &failure = fail(ReadBackProblem::ImageBytesDiffer);
+        const int common = qMin(image.size(), saved.image.size());
+        int offset = 0;
+        while (offset < common && image.at(offset) == saved.image.at(offset))
+            ++offset;
+        failure.offset = offset;
+        failure.text = offset == common
+                           ? QStringLiteral("读回 %1 字节, 写入的是 %2 字节")
+                                 .arg(image.size())
+                                 .arg(saved.image.size())
+                           : QStringLiteral("偏移 0x%1 处的字节与写入的不同").arg(offset, 0, 16);
+    }
+    return failures;
+}
+
+} // namespace
+
+QVector<ReadBackFailure> verifySavedProgram(const ProjectModel &model, const SavedProgram &saved)
+{
+    return verifyImage(model, saved) + verifySavedValues(model, saved.configPath, saved.values);
+}
+
+QVector<ReadBackFailure> verifySavedValues(const ProjectModel &model, const QString &path,
+                                           const QVector<ParameterValue> &values)
+{
+    QVector<ReadBackFailure> failures;
+    QByteArray content;
+    if (!readBack(path, &content, &failures))
+        return failures;
+    const ParameterTable table = readParameterTable(ProfileFile(path, content));
+    if (!table.countValid) {
+        ReadBackFailure failure;
+        failure.problem = ReadBackProblem::ParamCountInvalid;
+        failure.path = path;
+        failure.text = QStringLiteral("读回的 params_count 无效");
+        failures.append(failure);
+        return failures;
+    }
+    for (const ParameterValue &value : values) {
+        const int index = value.number - 1;
+        const ParamInfo &param = model.params().at(index);
+        const QString written = QString::fromUtf8(value.text);
+        const QString back =
+            index < table.params.size() ? table.params.at(index).valueText : QString();
+        if (readsAsWritten(param, back, written))
+            continue;
+        ReadBackFailure failure;
+        failure.problem = ReadBackProblem::ValueDiffers;
+        failure.path = path;
+        failure.param = index;
+        failure.expected = written;
+        failure.found = back;
+        failure.text = QStringLiteral("参数 %1 读回的值 %2 与写入的 %3 不同")
+                           .arg(quotedName(param), back, written);
+        failures.append(failure);
+    }
+    return failures;
+}
