@@ -76,15 +76,15 @@ ParamInfo readParam(const ProfileFile &file, const QByteArray &section)
     param.varName = var.name;
     param.address = var.address;
     param.size = static_cast<qint32>(parseUnsigned(texts.at(SizeOf)));
-    param.valueText = texts.at(Value);
-    const ValueReading reading = readValue(param.type, param.valueText);
-    param.value = reading.bits;
-    param.valueExact = reading.exact;
     param.rangeText = texts.at(Range);
     const RangeBounds range = parseRange(param.rangeText);
     param.rangeMin = range.min;
     param.rangeMax = range.max;
     param.options = parseOptions(texts.at(Options));
+    param.valueText = texts.at(Value);
+    const ValueReading reading = readValue(valueTypeOf(param), param.valueText);
+    param.value = reading.bits;
+    param.valueExact = reading.exact;
     return param;
 }
 

@@ -168,6 +168,13 @@ ValueForm valueFormOf(const ParamInfo &param)
     return ValueForm::Unsupported;
 }
 
+QString valueTypeOf(const ParamInfo &param)
+{
+    if (param.options.isEmpty() || isIntegerType(param.type) || isFloatType(param.type))
+        return param.type;
+    return QStringLiteral("uint32_t");
+}
+
 std::optional<QString> writtenValueText(const ParamInfo &param, quint32 value)
 {
     switch (valueFormOf(param)) {

@@ -64,6 +64,10 @@ enum class ValueForm
     Unsupported
 };
 ValueForm valueFormOf(const ParamInfo &param);
+// The type a parameter's value is read as: its own, but for an option list of another type
+// than the four "uint32_t", the unsigned number an option's value is, so that a choice
+// loads as the file has it and an untouched one is saved unchanged.
+QString valueTypeOf(const ParamInfo &param);
 
 // The text a save writes into the "value" key: a chosen option's value in decimal, a
 // number in formatValue's form; nothing for an unsupported parameter.

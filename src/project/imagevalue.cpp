@@ -15,7 +15,7 @@ ImageValue imageValue(const ParamInfo &param, const QByteArray &image, quint32 i
     quint32 bits = 0;
     for (int k = param.size - 1; k >= 0; --k)
         bits = bits << 8 | quint8(image.at(int(offset) + k));
-    const quint32 maximum = typeMaximum(param.type);
+    const quint32 maximum = typeMaximum(valueTypeOf(param));
     if (maximum != 0 && bits > maximum)
         return ImageValue{ImageValueProblem::WiderThanType, 0};
     return ImageValue{ImageValueProblem::None, bits};

@@ -45,20 +45,25 @@ QString shownText(const ParamInfo &param, quint32 bits)
 struct TypeFacts
 {
     explicit TypeFacts(const ParamInfo &param)
-        : form(valueFormOf(param)), maximum(typeMaximum(param.type)),
+        : form(valueFormOf(param)), maximum(typeMaximum(valueTypeOf(param))),
           isFloat(maximum == 0 && isFloatType(param.type))
-    {}
-
-    bool isKnown() const { return maximum != 0 || isFloat; }
-    // The size in bytes of one of the four types; 0 for others.
-    int size() const
     {
-        return isFloat ? 4 : maximum == 0xFFu ? 1 : maximum == 0xFFFFu ? 2 : maximum != 0 ? 4 : 0;
+        const quint32 ownMaximum = typeMaximum(param.type);
+        typeSize = isFloat                 ? 4
+                   : ownMaximum == 0xFFu   ? 1
+                   : ownMaximum == 0xFFFFu ? 2
+                   : ownMaximum != 0       ? 4
+                                           : 0;
     }
 
+    // The size in bytes of one of the four types; 0 for others.
+    int size() const { return typeSize; }
+
     ValueForm form;
+    // The widest value: of the type, or of an option list's unsigned numbers.
     quint32 maximum;
     bool isFloat;
+    int typeSize;
 };
 
 // Why the parameter's loaded value is not what its file text says, by the one rule of
@@ -67,8 +72,6 @@ ValueChange valueChange(const ParamInfo &param, const TypeFacts &type)
 {
     if (type.form == ValueForm::Unsupported)
         return ValueChange::None;
-    if (!type.isKnown())
-        return ValueChange::UnknownType;
     if (param.valueExact) {
         const bool isOption = std::any_of(
             param.options.cbegin(), param.options.cend(),
@@ -120,8 +123,6 @@ QString valueChangeText(const ParamInfo &param, ValueChange change, const QStrin
         return QStringLiteral("值 %1 不是数字, 载入为 %2").arg(quoted(param.valueText), loaded);
     case ValueChange::NotAnOption:
         return QStringLiteral("值 %1 不在选项中").arg(loaded);
-    case ValueChange::UnknownType:
-        return QStringLiteral("类型 %1 不支持, 值一律载入为 0").arg(quoted(param.type));
     case ValueChange::None:
         break;
     }

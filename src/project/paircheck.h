@@ -32,7 +32,6 @@ enum class ValueChange
     Negative,    // an integer with a minus sign: read as 0
     NotANumber,  // read as 0 (NaN for a float spelling "nan")
     NotAnOption, // read as it stands, but none of the parameter's options
-    UnknownType, // options of a type that is none of the four: every value reads as 0
 };
 
 struct Finding

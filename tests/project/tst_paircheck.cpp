@@ -66,8 +66,6 @@ QString changeName(ValueChange change)
         return QStringLiteral("NotANumber");
     case ValueChange::NotAnOption:
         return QStringLiteral("NotAnOption");
-    case ValueChange::UnknownType:
-        return QStringLiteral("UnknownType");
     }
     return QString();
 }
@@ -205,11 +203,9 @@ private slots:
             << pairConfig({"var=a 0\ntype=uint8_t\nsizeof=1\nvalue=7\noptions=0|a,1|b"})
             << QByteArray("07")
             << QStringList{"ValueChanged #0 NotAnOption 7 -> 7: 值 7 不在选项中"};
-        QTest::newRow("options of an unknown type load as 0")
+        QTest::newRow("options of another type load their value")
             << pairConfig({"var=a 0\ntype=enum\nsizeof=1\nvalue=1\noptions=0|a,1|b"})
-            << QByteArray("00")
-            << QStringList{
-                   "ValueChanged #0 UnknownType 1 -> 0: 类型 \"enum\" 不支持, 值一律载入为 0"};
+            << QByteArray("01") << QStringList{};
 
         // The image against the file.
         QTest::newRow("the image holds another value")

@@ -89,6 +89,17 @@ private slots:
         QVERIFY(savedValues(model).isEmpty());
     }
 
+    // An option list of a type the editor does not know still holds the file's choice, and
+    // saving it untouched writes it back.
+    void anOptionOfAnotherTypeKeepsItsValue()
+    {
+        const ProjectModel model = loadedModel(
+            oneParameter("type=enum\nsizeof=1\nvalue=1\noptions=0|a,1|b"), QByteArray(4, '\0'));
+        QCOMPARE(model.value(0), 1u);
+        QCOMPARE(savedValues(model).first().text, QByteArray("1"));
+        QCOMPARE(patchedImage(model)->toHex(), QByteArray("01000000"));
+    }
+
     void typedTextIsReadByTheType_data()
     {
         QTest::addColumn<QByteArray>("keys");
