@@ -21,11 +21,12 @@ ImageReadResult failure(ImageReadProblem problem, int line)
 {
     return failedRead(ImageReadError{problem, line});
 }
-} // namespace
 
-ImageReadResult readIntelHex(const QByteArray &file)
+// The image of file, or nothing when its data records do not ascend and order is
+// Ascending.
+std::optional<ImageReadResult> readInOrder(const QByteArray &file, ImageAssembler::Order order)
 {
-    ImageAssembler assembler(file.size());
+    ImageAssembler assembler(file.size(), order);
     ImageLayout layout;
     RecordLines lines(file);
     quint8 record[longestRecord];
@@ -62,19 +63,24 @@ ImageReadResult readIntelHex(const QByteArray &file)
         const quint32 offset = readBigEndian(record + 1, 2);
         const quint8 *data = record + 4;
         switch (record[3]) {
-        case Data:
+        case Data: {
+            ImageAssembler::Added added;
             if (segmented && offset + count > 0x10000) {
                 // A segment's offset wraps within its 64 KiB.
                 const int head = int(0x10000 - offset);
-                if (auto error = assembler.add(base + offset, data, head, line))
-                    return failedRead(*error);
-                if (auto error = assembler.add(base, data + head, count - head, line))
-                    return failedRead(*error);
-            } else if (auto error = assembler.add(quint64(base) + offset, data, count, line)) {
-                return failedRead(*error);
+                added = assembler.add(base + offset, data, head, line);
+                if (added == ImageAssembler::Added::Yes)
+                    added = assembler.add(base, data + head, count - head, line);
+            } else {
+                added = assembler.add(quint64(base) + offset, data, count, line);
             }
+            if (added == ImageAssembler::Added::OutOfOrder)
+                return std::nullopt;
+            if (added == ImageAssembler::Added::Refused)
+                return failedRead(assembler.error());
             sawData = sawData || count > 0;
             break;
+        }
         case EndOfFile:
             if (count != 0)
                 return failure(ImageReadProblem::MalformedRecord, line);
@@ -110,6 +116,14 @@ ImageReadResult readIntelHex(const QByteArray &file)
     layout.finalLineEnd = lines.finalLineEnd();
     layout.lowerCaseHex = (caseFlags & hexLowerCase) && !(caseFlags & hexUpperCase);
     return assembler.finish(ImageFormat::IntelHex, std::move(layout));
+}
+} // namespace
+
+ImageReadResult readIntelHex(const QByteArray &file)
+{
+    if (auto result = readInOrder(file, ImageAssembler::Order::Ascending))
+        return *result;
+    return *readInOrder(file, ImageAssembler::Order::Any);
 }
 
 QByteArray writeIntelHex(const ProgramImage &image)

@@ -56,34 +56,75 @@ QVector<Span> uncovered(const ImageLayout &layout)
 }
 } // namespace
 
-ImageAssembler::ImageAssembler(qsizetype fileSize)
+ImageAssembler::ImageAssembler(qsizetype fileSize, Order order) : m_order(order)
 {
-    // Usual files spend about 2.8 characters of text on each data byte.
-    m_data.reserve(int(fileSize / 2));
-    m_records.reserve(int(fileSize / 48));
+    // Reserved, not touched: a data byte takes two characters of text at least, a record
+    // eleven.
+    if (order == Order::Ascending) {
+        m_flat.reserve(int(std::min<qsizetype>(fileSize / 2, maxImageSpan)));
+        m_sizes.reserve(int(fileSize / 11));
+    } else {
+        m_data.reserve(int(fileSize / 2));
+        m_records.reserve(int(fileSize / 11));
+    }
 }
 
-std::optional<ImageReadError> ImageAssembler::add(quint64 address, const quint8 *data, int size,
-                                                  int line)
+ImageAssembler::Added ImageAssembler::add(quint64 address, const quint8 *data, int size, int line)
 {
     if (size == 0)
-        return std::nullopt;
+        return Added::Yes;
+    if (m_order == Order::Ascending && m_count > 0 && address < m_highestEnd)
+        return Added::OutOfOrder;
     const quint64 end = address + quint64(size);
-    if (end > 0x100000000ull)
-        return ImageReadError{ImageReadProblem::AddressOverflow, line};
+    if (end > 0x100000000ull) {
+        m_error = {ImageReadProblem::AddressOverflow, line};
+        return Added::Refused;
+    }
     const auto lowest = std::min(m_lowest, quint32(address));
     const auto highestEnd = std::max(m_highestEnd, end);
-    if (highestEnd - lowest > maxImageSpan)
-        return ImageReadError{ImageReadProblem::ImageTooLarge, line};
-    m_lowest = lowest;
-    m_highestEnd = highestEnd;
-    if (!m_records.isEmpty() && address < m_records.last().address)
-        m_sorted = false;
+    if (highestEnd - lowest > maxImageSpan) {
+        m_error = {ImageReadProblem::ImageTooLarge, line};
+        return Added::Refused;
+    }
     if ((address >> 16) != ((end - 1) >> 16))
         m_crosses64K = true;
-    m_records.append({quint32(address), quint32(size), quint32(m_data.size()), line});
-    m_data.append(reinterpret_cast<const char *>(data), size);
-    return std::nullopt;
+    m_largest = std::max(m_largest, quint32(size));
+
+    if (m_order == Order::Ascending) {
+        if (m_count == 0 || address != m_highestEnd)
+            m_stretches.append({quint32(address), m_count});
+        const int gapStart = m_flat.size();
+        const int offset = int(address - lowest);
+        m_flat.resize(offset + size);
+        std::memset(m_flat.data() + gapStart, 0xFF, size_t(offset - gapStart));
+        std::memcpy(m_flat.data() + offset, data, size_t(size));
+        m_sizes.append(char(size));
+    } else {
+        m_records.append({quint32(address), quint32(size), quint32(m_data.size()), line});
+        m_data.append(reinterpret_cast<const char *>(data), size);
+    }
+    m_lowest = lowest;
+    m_highestEnd = highestEnd;
+    ++m_count;
+    return Added::Yes;
+}
+
+template <typename Visit> void ImageAssembler::forEachRecord(Visit visit) const
+{
+    if (m_order == Order::Any) {
+        for (const Record &record : m_records)
+            visit(record.address, record.size);
+        return;
+    }
+    const auto *sizes = reinterpret_cast<const quint8 *>(m_sizes.constData());
+    for (int s = 0; s < m_stretches.size(); ++s) {
+        const int last = s + 1 < m_stretches.size() ? m_stretches.at(s + 1).firstRecord : m_count;
+        quint32 address = m_stretches.at(s).address;
+        for (int r = m_stretches.at(s).firstRecord; r < last; ++r) {
+            visit(address, quint32(sizes[r]));
+            address += sizes[r];
+        }
+    }
 }
 
 void ImageAssembler::findRuns(ImageLayout &layout, bool cutAt64K) const
@@ -96,60 +137,59 @@ void ImageAssembler::findRuns(ImageLayout &layout, bool cutAt64K) const
     layout.runs.clear();
     quint64 runEnd = 0;
     bool lastFull = false;
-    for (const Record &record : m_records) {
-        const quint32 full = fullSize(record.address);
+    forEachRecord([&](quint32 address, quint32 size) {
+        const quint32 full = fullSize(address);
         // A record joins the run only where a write of the run would put it, so the
         // write gives the file's records back whatever rule the tool followed.
-        if (!layout.runs.isEmpty() && record.address == runEnd && lastFull && record.size <= full) {
-            layout.runs.last().size += record.size;
-            lastFull = record.size == full;
+        if (!layout.runs.isEmpty() && address == runEnd && lastFull && size <= full) {
+            layout.runs.last().size += size;
+            lastFull = size == full;
         } else {
             // A run's first record may be short (aligned ones follow); the write repeats it.
-            layout.runs.append({record.address - m_lowest, record.size, record.size});
+            layout.runs.append({address - m_lowest, size, size});
             lastFull = true;
         }
-        runEnd = quint64(record.address) + record.size;
-    }
+        runEnd = quint64(address) + size;
+    });
 }
 
 ImageReadResult ImageAssembler::finish(ImageFormat format, ImageLayout layout)
 {
     ImageReadResult result;
     result.image.format = format;
-    if (m_records.isEmpty()) {
-        layout.runs.clear();
-        result.image.layout = std::move(layout);
+    if (m_count > 0) {
+        layout.recordSize = int(m_largest);
+        findRuns(layout, format == ImageFormat::IntelHex && layout.cutAt64K);
+        result.image.startAddress = m_lowest;
+    }
+    result.image.layout = std::move(layout);
+    if (m_order == Order::Ascending) {
+        result.image.bytes = std::move(m_flat);
         return result;
     }
-    quint32 recordSize = 0;
-    for (const Record &record : m_records)
-        recordSize = std::max(recordSize, record.size);
-    layout.recordSize = int(recordSize);
-    findRuns(layout, format == ImageFormat::IntelHex && layout.cutAt64K);
+    return flattenAnyOrder(std::move(result));
+}
 
-    if (!m_sorted)
-        std::stable_sort(m_records.begin(), m_records.end(),
-                         [](const Record &a, const Record &b) { return a.address < b.address; });
-    QByteArray flat(int(m_highestEnd - m_lowest), '\xFF');
+ImageReadResult ImageAssembler::flattenAnyOrder(ImageReadResult result)
+{
+    std::stable_sort(m_records.begin(), m_records.end(),
+                     [](const Record &a, const Record &b) { return a.address < b.address; });
+    QByteArray flat(int(m_highestEnd - std::min<quint64>(m_lowest, m_highestEnd)), '\xFF');
     char *bytes = flat.data();
     quint64 filledEnd = m_lowest;
-    for (const Record &record : m_records) {
+    for (const Record &record : qAsConst(m_records)) {
         const char *data = m_data.constData() + record.dataOffset;
         const quint32 offset = record.address - m_lowest;
         const quint64 end = quint64(record.address) + record.size;
         if (record.address < filledEnd) {
             const auto overlap = size_t(std::min(filledEnd, end) - record.address);
-            if (std::memcmp(bytes + offset, data, overlap) != 0) {
-                result.error = ImageReadError{ImageReadProblem::ConflictingData, record.line};
-                return result;
-            }
+            if (std::memcmp(bytes + offset, data, overlap) != 0)
+                return failedRead({ImageReadProblem::ConflictingData, record.line});
         }
         std::memcpy(bytes + offset, data, record.size);
         filledEnd = std::max(filledEnd, end);
     }
-    result.image.startAddress = m_lowest;
     result.image.bytes = std::move(flat);
-    result.image.layout = std::move(layout);
     return result;
 }
 

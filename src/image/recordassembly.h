@@ -26,14 +26,33 @@ inline quint32 bytesTo64K(quint64 address)
 
 // Collects the data records of a file in file order, then builds the flat image, checks
 // where records overlap, and finds the runs of records that a write repeats.
+//
+// Files almost always hold their records in rising address order without overlap, and
+// touching memory is what a read costs most, so in Ascending order the records go straight
+// into the flat image, keeping one byte of size each. A record that does not ascend stops
+// that (add() says OutOfOrder), and the file is read again in Any order, which keeps every
+// record with its line and sorts them at the end.
 class ImageAssembler
 {
 public:
-    explicit ImageAssembler(qsizetype fileSize);
+    enum class Order
+    {
+        Ascending,
+        Any
+    };
+    enum class Added
+    {
+        Yes,
+        Refused,   // error() says why
+        OutOfOrder // only in Ascending order
+    };
+
+    ImageAssembler(qsizetype fileSize, Order order);
 
     // Adds a data record. Refuses one that takes the image past maxImageSpan or the 32-bit
     // address space, saying so for line.
-    std::optional<ImageReadError> add(quint64 address, const quint8 *data, int size, int line);
+    Added add(quint64 address, const quint8 *data, int size, int line);
+    const ImageReadError &error() const { return m_error; }
 
     // Whether a record runs across a 64 KiB boundary.
     bool crosses64K() const { return m_crosses64K; }
@@ -44,22 +63,37 @@ public:
     ImageReadResult finish(ImageFormat format, ImageLayout layout);
 
 private:
+    // Any order: a record, its data in m_data.
     struct Record
     {
         quint32 address;
         quint32 size;
-        quint32 dataOffset; // into m_data
+        quint32 dataOffset;
         int line;
     };
+    // Ascending order: touching records from address on, the first of them in m_sizes.
+    struct Stretch
+    {
+        quint32 address;
+        int firstRecord;
+    };
 
+    template <typename Visit> void forEachRecord(Visit visit) const;
     void findRuns(ImageLayout &layout, bool cutAt64K) const;
+    ImageReadResult flattenAnyOrder(ImageReadResult result);
 
+    Order m_order;
+    QByteArray m_flat;
+    QByteArray m_sizes;
+    QVector<Stretch> m_stretches;
     QVector<Record> m_records;
     QByteArray m_data;
+    int m_count = 0;
+    quint32 m_largest = 0;
     quint32 m_lowest = 0xFFFFFFFF;
     quint64 m_highestEnd = 0;
-    bool m_sorted = true;
     bool m_crosses64K = false;
+    ImageReadError m_error{ImageReadProblem::MalformedRecord, 0};
 };
 
 // The runs a write emits, in order: the file's runs as read, and the ranges marked by

@@ -19,11 +19,12 @@ int addressBytesFor(quint64 highestAddress)
 {
     return highestAddress > 0xFFFFFF ? 4 : highestAddress > 0xFFFF ? 3 : 2;
 }
-} // namespace
 
-ImageReadResult readSRecord(const QByteArray &file)
+// The image of file, or nothing when its data records do not ascend and order is
+// Ascending.
+std::optional<ImageReadResult> readInOrder(const QByteArray &file, ImageAssembler::Order order)
 {
-    ImageAssembler assembler(file.size());
+    ImageAssembler assembler(file.size(), order);
     ImageLayout layout;
     RecordLines lines(file);
     quint8 record[longestRecord];
@@ -73,8 +74,14 @@ ImageReadResult readSRecord(const QByteArray &file)
         case 1:
         case 2:
         case 3:
-            if (auto error = assembler.add(address, record + 1 + addressBytes, size, line))
-                return failedRead(*error);
+            switch (assembler.add(address, record + 1 + addressBytes, size, line)) {
+            case ImageAssembler::Added::Yes:
+                break;
+            case ImageAssembler::Added::Refused:
+                return failedRead(assembler.error());
+            case ImageAssembler::Added::OutOfOrder:
+                return std::nullopt;
+            }
             widestData = std::max(widestData, addressBytes);
             ++dataRecords;
             break;
@@ -101,6 +108,14 @@ ImageReadResult readSRecord(const QByteArray &file)
     layout.finalLineEnd = lines.finalLineEnd();
     layout.lowerCaseHex = (caseFlags & hexLowerCase) && !(caseFlags & hexUpperCase);
     return assembler.finish(ImageFormat::SRecord, std::move(layout));
+}
+} // namespace
+
+ImageReadResult readSRecord(const QByteArray &file)
+{
+    if (auto result = readInOrder(file, ImageAssembler::Order::Ascending))
+        return *result;
+    return *readInOrder(file, ImageAssembler::Order::Any);
 }
 
 QByteArray writeSRecord(const ProgramImage &image)
