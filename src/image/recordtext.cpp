@@ -4,20 +4,41 @@
 #include <climits>
 #include <cstring>
 
+namespace {
+// Entry first | second << 8: the byte that the digit pair "first second" spells, and in the
+// high byte the flags of both characters from hexDigitTable. One lookup a byte is several
+// times faster than one a digit; valid text touches only a few pages of the table.
+constexpr std::array<quint16, 65536> makeHexPairTable()
+{
+    std::array<quint16, 65536> table{};
+    for (unsigned second = 0; second < 256; ++second) {
+        for (unsigned first = 0; first < 256; ++first) {
+            const unsigned high = hexDigitTable[first];
+            const unsigned low = hexDigitTable[second];
+            table[first | second << 8] =
+                quint16((((high & 0x0F) << 4) | (low & 0x0F)) | ((high | low) & 0xF0) << 8);
+        }
+    }
+    return table;
+}
+
+constexpr std::array<quint16, 65536> hexPairTable = makeHexPairTable();
+} // namespace
+
 int decodeHexPairs(const char *text, int pairs, quint8 *out, quint8 &caseFlags)
 {
-    quint8 flags = 0;
+    const auto *chars = reinterpret_cast<const quint8 *>(text);
+    unsigned flags = 0;
     for (int i = 0; i < pairs; ++i) {
-        const quint8 high = hexDigitTable[quint8(text[2 * i])];
-        const quint8 low = hexDigitTable[quint8(text[2 * i + 1])];
-        flags |= high | low;
-        out[i] = quint8((high << 4) | (low & 0x0F));
+        const quint16 entry = hexPairTable[chars[2 * i] | chars[2 * i + 1] << 8];
+        flags |= entry;
+        out[i] = quint8(entry);
     }
-    caseFlags |= flags;
-    if (!(flags & notHexDigit))
+    caseFlags |= quint8(flags >> 8);
+    if (!((flags >> 8) & notHexDigit))
         return -1;
     for (int i = 0; i < 2 * pairs; ++i) {
-        if (hexDigitTable[quint8(text[i])] & notHexDigit)
+        if (hexDigitTable[chars[i]] & notHexDigit)
             return i;
     }
     return -1;
