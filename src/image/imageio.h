@@ -15,7 +15,8 @@ enum class ImageReadProblem
     ShortRecord,       // a record shorter than its count says
     MalformedRecord,   // no start code, longer than its count, or a length its type forbids
     UnknownRecordType, // HEX types above 05; S-record S4 or a type that is not a digit
-    ConflictingData,   // records that overlap with different data (equal data is accepted)
+    ConflictingData,   // records that overlap with different data (equal data is accepted);
+                       // the line of the one at the higher address
     ImageTooLarge,     // lowest to highest address, gaps included, beyond maxImageSpan
     AddressOverflow,   // data past the end of the 32-bit address space
     MissingEndRecord,  // HEX without its end-of-file record (type 01)

@@ -110,17 +110,19 @@ template <typename Emit>
 void forEachRecord(const QVector<RecordRun> &runs, const ProgramImage &image, int recordSize,
                    bool cutAt64K, Emit emit)
 {
+    // Reading and cover() keep every run within the bytes; the bound guards the memory.
+    const auto size = quint64(image.bytes.size());
     for (const RecordRun &run : runs) {
         quint32 offset = run.offset;
-        const quint32 end = run.offset + run.size;
+        const auto end = quint32(std::min(quint64(run.offset) + run.size, size));
         quint32 length = std::max<quint32>(1, std::min<quint32>(run.firstRecordSize, recordSize));
         while (offset < end) {
             const quint32 address = image.startAddress + offset;
-            quint32 size = std::min(length, end - offset);
+            quint32 count = std::min(length, end - offset);
             if (cutAt64K)
-                size = std::min(size, bytesTo64K(address));
-            emit(address, image.bytes.constData() + offset, int(size));
-            offset += size;
+                count = std::min(count, bytesTo64K(address));
+            emit(address, image.bytes.constData() + offset, int(count));
+            offset += count;
             length = quint32(recordSize);
         }
     }

@@ -193,6 +193,12 @@ void TestImageFormats::refused_data()
         << hex << good + ":00000006FA\n" + end << ImageReadProblem::UnknownRecordType << 2;
     QTest::newRow("HEX: overlapping records with different data")
         << hex << good + ":02000200334584\n" + end << ImageReadProblem::ConflictingData << 2;
+    QTest::newRow("HEX: overlapping records out of order name the one higher up")
+        << hex << QByteArray(":040002001122334450\n:040000005566778842\n") + end
+        << ImageReadProblem::ConflictingData << 1;
+    QTest::newRow("HEX: a fault after records out of order is still found")
+        << hex << QByteArray(":040010001122334442\n") + good + ":0400200011223344FF\n" + end
+        << ImageReadProblem::BadChecksum << 3;
     QTest::newRow("HEX: records more than 64 MiB apart")
         << hex << good + ":020000040400F6\n:0100000000FF\n" + end << ImageReadProblem::ImageTooLarge
         << 3;
