@@ -115,5 +115,5 @@ END {
     hexRead = formatRow("hex")
     formatRow("srec")
     printf "\nIntel HEX read: %.0f MB/s of file, limit ≥ 100 MB/s: %s\n", hexRead,
-        hexRead >= 100 ? "met" : "**missed**"
+        (hexRead >= 100 ? "met" : "**missed**")
 }
