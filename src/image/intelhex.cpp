@@ -46,7 +46,7 @@ std::optional<ImageReadResult> readInOrder(const QByteArray &file, ImageAssemble
         if (text[0] != ':' || digits > 2 * longestRecord)
             return failure(ImageReadProblem::MalformedRecord, line);
         const int pairs = digits / 2;
-        if (decodeHexPairs(text + 1, pairs, record, caseFlags) >= 0 ||
+        if (!decodeHexPairs(text + 1, pairs, record, caseFlags) ||
             (digits % 2 && (hexDigitTable[quint8(text[digits])] & notHexDigit)))
             return failure(ImageReadProblem::NotHexadecimal, line);
         if (pairs == 0 || digits < 2 * (5 + record[0]))

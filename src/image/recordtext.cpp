@@ -25,7 +25,7 @@ constexpr std::array<quint16, 65536> makeHexPairTable()
 constexpr std::array<quint16, 65536> hexPairTable = makeHexPairTable();
 } // namespace
 
-int decodeHexPairs(const char *text, int pairs, quint8 *out, quint8 &caseFlags)
+bool decodeHexPairs(const char *text, int pairs, quint8 *out, quint8 &caseFlags)
 {
     const auto *chars = reinterpret_cast<const quint8 *>(text);
     unsigned flags = 0;
@@ -35,13 +35,7 @@ int decodeHexPairs(const char *text, int pairs, quint8 *out, quint8 &caseFlags)
         out[i] = quint8(entry);
     }
     caseFlags |= quint8(flags >> 8);
-    if (!((flags >> 8) & notHexDigit))
-        return -1;
-    for (int i = 0; i < 2 * pairs; ++i) {
-        if (hexDigitTable[chars[i]] & notHexDigit)
-            return i;
-    }
-    return -1;
+    return !((flags >> 8) & notHexDigit);
 }
 
 RecordLines::RecordLines(const QByteArray &file)

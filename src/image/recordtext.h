@@ -41,10 +41,9 @@ inline quint32 readBigEndian(const quint8 *bytes, int size)
     return value;
 }
 
-// Decodes pairs of hex digits from text into out. Returns the index of the first character
-// that is not a hex digit, or -1 when all are; caseFlags gathers the case flags of the
-// letter digits.
-int decodeHexPairs(const char *text, int pairs, quint8 *out, quint8 &caseFlags);
+// Decodes pairs of hex digits from text into out. False when a character is not a hex
+// digit; caseFlags gathers the case flags of the letter digits.
+bool decodeHexPairs(const char *text, int pairs, quint8 *out, quint8 &caseFlags);
 
 // The lines of a record file, one at a time, without their line ending (LF or CRLF) and
 // trailing blanks; blank lines are passed over but counted.

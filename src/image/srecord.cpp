@@ -44,7 +44,7 @@ std::optional<ImageReadResult> readInOrder(const QByteArray &file, ImageAssemble
         if (digits < 0)
             return failure(ImageReadProblem::ShortRecord, line);
         const int pairs = digits / 2;
-        if (decodeHexPairs(text + 2, pairs, record, caseFlags) >= 0 ||
+        if (!decodeHexPairs(text + 2, pairs, record, caseFlags) ||
             (digits % 2 && (hexDigitTable[quint8(text[digits + 1])] & notHexDigit)))
             return failure(ImageReadProblem::NotHexadecimal, line);
         if (pairs == 0 || digits < 2 * (1 + record[0]))
