@@ -47,7 +47,7 @@ private slots:
     void anImageOf64MiBIsAccepted();
     void cover_data();
     void cover();
-    void coverBeyond64MiBChangesNothing();
+    void coverBeyondTheLimitsChangesNothing();
 };
 
 void TestImageFormats::binaryIsTheFileAtTheBase()
@@ -353,7 +353,7 @@ void TestImageFormats::cover()
     QCOMPARE(writeProgramImage(image), expected);
 }
 
-void TestImageFormats::coverBeyond64MiBChangesNothing()
+void TestImageFormats::coverBeyondTheLimitsChangesNothing()
 {
     ImageReadResult read = readProgramImage(ImageFormat::IntelHex, twoRecordsHex, 0);
     QVERIFY(read.ok());
@@ -362,6 +362,14 @@ void TestImageFormats::coverBeyond64MiBChangesNothing()
     QVERIFY(image.cover(maxImageSpan - 4, 0));
     QCOMPARE(image.bytes.size(), 0x14);
     QCOMPARE(writeProgramImage(image), twoRecordsHex);
+
+    // An image at the top of the address space cannot grow past it.
+    const QByteArray top = ":02000004FFFFFC\n:04FF00001122334453\n:00000001FF\n";
+    read = readProgramImage(ImageFormat::IntelHex, top, 0);
+    QVERIFY(read.ok());
+    QVERIFY(read.image.cover(0xFC, 4));
+    QVERIFY(!read.image.cover(0xFD, 4));
+    QCOMPARE(read.image.bytes.size(), 0x100);
 }
 
 QTEST_GUILESS_MAIN(TestImageFormats)
