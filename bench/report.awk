@@ -42,8 +42,24 @@ function row(name, key, floorName, floorKey, limit,    verdict) {
         median(floorKey), ratioMedian, ratioLow, ratioHigh, verdict
 }
 
+# The image format rows are tagged "<format>:<file bytes>"; their throughput comes from it.
+function formatRow(format,    bytes, readKey, writeKey, readMs, writeMs) {
+    bytes = fileBytes[format]
+    readKey = "readImage/" format ":" bytes
+    writeKey = "writeImage/" format ":" bytes
+    readMs = median(readKey)
+    writeMs = median(writeKey)
+    printf "| %s | %.1f | %.1f | %.0f | %.0f | %.1f | %.0f |\n", formatNames[format], bytes / 1e6,
+        readMs, bytes / readMs / 1000, imageBytes / readMs / 1000, writeMs, bytes / writeMs / 1000
+    return bytes / readMs / 1000
+}
+
 {
     gsub(/"/, "")
+    if ($1 == "readImage" || $1 == "writeImage") {
+        split($2, tag, ":")
+        fileBytes[tag[1]] = tag[2]
+    }
     key = $1 "/" $2
     times[key] = times[key] " " $4
     at[key, $7] = $4
@@ -90,4 +106,18 @@ END {
     print "| --- | ---: | ---: |"
     printf "| crc16 over 16 MiB of pseudo-random bytes | %.2f | %.0f MB/s |\n", median("crc16/"),
         16 * 1048576 / median("crc16/") / 1000
+
+    imageBytes = 8 * 1048576
+    formatNames["bin"] = "flat binary"
+    formatNames["hex"] = "Intel HEX"
+    formatNames["srec"] = "S-record (S3)"
+    print "\nAn 8 MiB image at 0x08000000, 16 data bytes a record; a read is the file from disk and its"
+    print "parsing, a write the formatting and a plain write to disk. MB/s are 10^6 bytes a second.\n"
+    print "| Format | File (MB) | Read (ms) | Read, MB/s of file | Read, MB/s of image | Write (ms) | Write, MB/s of file |"
+    print "| --- | ---: | ---: | ---: | ---: | ---: | ---: |"
+    formatRow("bin")
+    hexRead = formatRow("hex")
+    formatRow("srec")
+    printf "\nIntel HEX read: %.0f MB/s of file, limit ≥ 100 MB/s: %s\n", hexRead,
+        (hexRead >= 100 ? "met" : "**missed**")
 }
