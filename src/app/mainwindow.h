@@ -1,18 +1,26 @@
 #pragma once
 
+#include "project/paircheck.h"
+
 #include <QByteArray>
 #include <QMainWindow>
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 class EditorPages;
+class FindingsDialog;
 class MainWindowForm;
 class ProjectModel;
 class QLabel;
+class QMenu;
+class QPushButton;
 class QUndoStack;
 class SearchBar;
 class ValueEdits;
 struct PairLoad;
+struct ReadBackFailure;
 struct Project;
 
 // How far the user has come in choosing a pair of files: empty, "ProgramIsOpen",
@@ -47,6 +55,12 @@ public:
     QUndoStack *undoStack() const { return m_undoStack; }
     SearchBar *searchBar() const { return m_searchBar; }
     QString statusText() const;
+    // What the check of the last loaded pair found.
+    const QVector<Finding> &findings() const { return m_findings; }
+    FindingsDialog *findingsDialog() const { return m_findingsDialog; }
+
+    // For tests: runs after a save wrote its files and before they are read back.
+    void setBeforeReadBack(const std::function<void()> &hook) { m_beforeReadBack = hook; }
 
     void appendLog(QString message);
     QString applicationDir() const;
@@ -108,6 +122,17 @@ private:
     // Whether the file to be flashed may be handed over; asks first when it does not hold
     // the current values. *path becomes the saved program when the user saves first.
     bool mayFlash(QString *path);
+
+    // The check of a pair and comparing files: the findings after a load, taking values from
+    // the image, comparing with another file, and proving each save by reading it back.
+    void reportFindings();
+    void showFindings();
+    void takeValuesFromImage(const QVector<int> &indexes);
+    void compareWithFile();
+    void addRowActions(QMenu *menu, int index);
+    void logSaveRecord();
+    // Logs what reading a save back found wrong and says so; true when it found nothing.
+    bool provenByReadBack(const QVector<ReadBackFailure> &failures);
     MainWindowForm *m_form;
     bool m_startNewPair = false;
     bool m_isNewProject = false;
@@ -128,4 +153,9 @@ private:
     // file that Auto Program hands over holds them.
     QVector<quint32> m_savedValues;
     QVector<quint32> m_programValues;
+
+    QVector<Finding> m_findings;
+    FindingsDialog *m_findingsDialog;
+    QPushButton *m_findingsButton;
+    std::function<void()> m_beforeReadBack;
 };

@@ -2,6 +2,7 @@
 // marks, shortcuts, and the questions asked before work would be lost.
 #include "mainwindow.h"
 
+#include "findingsdialog.h"
 #include "mainwindowform.h"
 #include "messages.h"
 #include "openstate.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -61,8 +63,26 @@ void MainWindow::setUpEditing()
         {QKeySequence(Qt::CTRL + Qt::Key_Y), QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_Z)});
     addActions({undo, redo});
 
-    m_searchBar = new SearchBar(m_form->widget_Tab);
-    m_form->verticalLayout_4->insertWidget(0, m_searchBar);
+    // Above the pages: the search, then the check's findings and the comparison.
+    auto *toolRow = new QWidget(m_form->widget_Tab);
+    auto *toolLayout = new QHBoxLayout(toolRow);
+    toolLayout->setContentsMargins(0, 0, 0, 0);
+    m_searchBar = new SearchBar(toolRow);
+    toolLayout->addWidget(m_searchBar, 1);
+    m_findingsButton = new QPushButton(QStringLiteral("检查结果"), toolRow);
+    m_findingsButton->setObjectName(QStringLiteral("pushButton_Findings"));
+    m_findingsButton->setEnabled(false);
+    toolLayout->addWidget(m_findingsButton);
+    auto *compareButton = new QPushButton(QStringLiteral("比较文件..."), toolRow);
+    compareButton->setObjectName(QStringLiteral("pushButton_Compare"));
+    compareButton->setToolTip(QStringLiteral("与另一个参数文件或程序文件比较参数值"));
+    toolLayout->addWidget(compareButton);
+    m_form->verticalLayout_4->insertWidget(0, toolRow);
+    m_findingsDialog = new FindingsDialog(this);
+    connect(m_findingsButton, &QPushButton::clicked, this, &MainWindow::showFindings);
+    connect(compareButton, &QPushButton::clicked, this, &MainWindow::compareWithFile);
+    connect(m_findingsDialog, &FindingsDialog::parameterChosen, m_editor, &EditorPages::showEditor);
+    m_editor->setRowActions([this](QMenu *menu, int index) { addRowActions(menu, index); });
     connect(m_searchBar, &SearchBar::filterChanged, m_editor, &EditorPages::filterRows);
     auto *find = new QAction(this);
     find->setShortcuts(QKeySequence::Find);

@@ -127,6 +127,7 @@ void MainWindow::loadProject()
     m_projectLoaded = true;
     g_openState = OpenState::allIsOpen;
     buildEditorTabs(load.project);
+    reportFindings();
 }
 
 // Reports the parameter file of a load: a file that could not be read is refused before

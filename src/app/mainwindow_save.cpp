@@ -10,10 +10,13 @@
 #include "image/savedname.h"
 #include "project/projectmodel.h"
 #include "project/projectsave.h"
+#include "project/readback.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
+
+#include <algorithm>
 
 namespace {
 
@@ -55,6 +58,11 @@ bool MainWindow::saveConfig()
         prompt(cannotWrite(path));
         return false;
     }
+    if (m_beforeReadBack)
+        m_beforeReadBack();
+    if (!provenByReadBack(verifySavedValues(*m_model, path, savedValues(*m_model))))
+        return false;
+    logSaveRecord();
     m_savedValues = m_model->values();
     prompt(Messages::promptText(QStringLiteral("保存成功")));
     return true;
@@ -98,15 +106,28 @@ bool MainWindow::saveProgram()
     // The image is on disk: it is what Auto Program hands over from now on, whatever
     // becomes of its companion parameter file.
     m_savedProgramPath = QDir::toNativeSeparators(path);
-    m_programValues = m_model->values();
     const QString companion = companionConfigPath(path);
     const bool companionSaved = saveParameterFile(companion);
     appendLog(Messages::colouredValue(QStringLiteral("保存程序文件"), Messages::green,
                                       m_savedProgramPath));
     if (!companionSaved) {
+        m_programValues = m_model->values();
         prompt(cannotWrite(companion));
         return false;
     }
+    if (m_beforeReadBack)
+        m_beforeReadBack();
+    const QVector<ReadBackFailure> failures = verifySavedProgram(
+        *m_model, SavedProgram{path, m_programData, checksum, companion, savedValues(*m_model)});
+    // Only an image proven to hold the values counts as holding them when it is flashed.
+    const bool imageProven = std::none_of(failures.cbegin(), failures.cend(), [&path](const ReadBackFailure &failure) {
+        return failure.path == path;
+    });
+    if (imageProven)
+        m_programValues = m_model->values();
+    if (!provenByReadBack(failures))
+        return false;
+    logSaveRecord();
     m_savedValues = m_programValues;
     prompt(Messages::promptText(QStringLiteral("保存成功")));
     return true;

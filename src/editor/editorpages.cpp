@@ -109,6 +109,7 @@ void EditorPages::clear()
     m_tabWidget->setUpdatesEnabled(true);
     m_rows.clear();
     m_rowsOfParam.clear();
+    m_notes.clear();
     if (m_model)
         disconnect(m_model, nullptr, this, nullptr);
     m_model = nullptr;
@@ -180,7 +181,7 @@ QWidget *EditorPages::makeRow(QWidget *frame, int index, int page)
     layout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
 
     m_rowsOfParam[index].append(m_rows.size());
-    m_rows.append(Row{row, editor, mark, index, page, searchTextOf(param)});
+    m_rows.append(Row{row, nameLabel, editor, mark, index, page, searchTextOf(param)});
     const Row &built = m_rows.last();
     row->setContextMenuPolicy(Qt::CustomContextMenu);
     editor->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -191,7 +192,6 @@ QWidget *EditorPages::makeRow(QWidget *frame, int index, int page)
                     showRowMenu(m_rows.at(rowNumber), target->mapToGlobal(pos));
                 });
     }
-    nameLabel->setToolTip(rowToolTip(*m_model, index));
     showMarks(built);
     return row;
 }
@@ -269,7 +269,18 @@ void EditorPages::showMarks(const Row &row)
     const QString sheet = editorStyleSheet(row.editor, changed, valid);
     if (row.editor->styleSheet() != sheet)
         row.editor->setStyleSheet(sheet);
-    row.editor->setToolTip(rowToolTip(*m_model, row.index));
+    const QString toolTip = rowToolTip(*m_model, row.index, m_notes.value(row.index));
+    row.editor->setToolTip(toolTip);
+    row.name->setToolTip(toolTip);
+}
+
+void EditorPages::setNotes(const QHash<int, QStringList> &notes)
+{
+    m_notes = notes;
+    for (const Row &row : qAsConst(m_rows)) {
+        showNote(row.name, m_notes.contains(row.index));
+        showMarks(row);
+    }
 }
 
 void EditorPages::showRowMenu(const Row &row, const QPoint &globalPos)

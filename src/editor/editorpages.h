@@ -2,13 +2,16 @@
 
 #include "project/projectmodel.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <QVector>
 
 #include <functional>
 
 class QFrame;
+class QLabel;
 class QMenu;
 class QTabWidget;
 class QWidget;
@@ -44,6 +47,10 @@ public:
     // hidden, never rebuilt. Returns how many rows are shown.
     int filterRows(const QString &query, bool onlyChanged);
 
+    // Notes on parameters, such as what a check of the pair found: their rows' names are
+    // marked and the notes added to their tooltips. Replaces earlier notes.
+    void setNotes(const QHash<int, QStringList> &notes);
+
     // What a row's menu offers besides the edits, for the parameter of that row.
     using RowActions = std::function<void(QMenu *menu, int index)>;
     void setRowActions(const RowActions &actions) { m_rowActions = actions; }
@@ -52,6 +59,7 @@ private:
     struct Row
     {
         QWidget *widget;
+        QLabel *name;
         QWidget *editor;
         QFrame *mark;
         int index;
@@ -73,6 +81,7 @@ private:
     QVector<Row> m_rows;                 // in page order
     QVector<QVector<int>> m_rowsOfParam; // indexes into m_rows, by parameter
     RowActions m_rowActions;
+    QHash<int, QStringList> m_notes;
     QString m_query;
     bool m_onlyChanged = false;
 };

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QLabel>
 #include <QPalette>
 
 namespace {
@@ -62,7 +63,14 @@ QString editorStyleSheet(const QWidget *editor, bool changed, bool valid)
     return type + QStringLiteral(" { ") + rule + QStringLiteral(" }");
 }
 
-QString rowToolTip(const ProjectModel &model, int index)
+void showNote(QLabel *name, bool noted)
+{
+    const QString sheet = noted ? QStringLiteral("QLabel { color: #d35400; }") : QString();
+    if (name->styleSheet() != sheet)
+        name->setStyleSheet(sheet);
+}
+
+QString rowToolTip(const ProjectModel &model, int index, const QStringList &notes)
 {
     const ParamInfo &param = model.params().at(index);
     QStringList lines;
@@ -76,6 +84,7 @@ QString rowToolTip(const ProjectModel &model, int index)
         if (!model.isValid(index))
             lines << invalidReason(param);
     }
+    lines << notes;
     for (QString &line : lines)
         line = line.toHtmlEscaped();
     return QStringLiteral("<p style='white-space:pre'>") + lines.join(QStringLiteral("<br>")) +

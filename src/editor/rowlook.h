@@ -4,6 +4,8 @@
 
 class ProjectModel;
 class QFrame;
+class QLabel;
+class QStringList;
 class QWidget;
 
 // How an editor row shows the state of its value: a bar at its left while the value differs
@@ -18,5 +20,9 @@ void showMark(QFrame *mark, bool changed, bool valid);
 // loaded and valid.
 QString editorStyleSheet(const QWidget *editor, bool changed, bool valid);
 
-// The tooltip of the parameter's rows, as escaped rich text, since it holds file text.
-QString rowToolTip(const ProjectModel &model, int index);
+// A name in orange while notes are on its parameter.
+void showNote(QLabel *name, bool noted);
+
+// The tooltip of the parameter's rows, with notes on it, as escaped rich text, since it
+// holds file text.
+QString rowToolTip(const ProjectModel &model, int index, const QStringList &notes);

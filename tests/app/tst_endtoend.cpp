@@ -96,6 +96,7 @@ private slots:
                          QStringLiteral("程序文件CRC16: 0xacf1"),
                          QStringLiteral("保存参数文件 ") + QDir::toNativeSeparators(savedConfig),
                          QStringLiteral("保存程序文件 ") + native,
+                         QStringLiteral("最高转速: 3000 → 6000"),
                          QStringLiteral("开始烧写程序文件 ") + native}));
     }
 };

@@ -117,8 +117,11 @@ private slots:
                  withValues(SavingFixture::configText(), {{"value=1\n", "value=2\n"},
                                                           {"value=3000", "value=4000"},
                                                           {"value=12.5", "value=2.0004"}}));
-        QCOMPARE(logLines(&window).last(),
-                 QStringLiteral("保存参数文件 ") + QDir::toNativeSeparators(target));
+        // The file, then what the save changed, in the form it wrote.
+        QCOMPARE(logLines(&window).mid(logLines(&window).size() - 4),
+                 QStringList({QStringLiteral("保存参数文件 ") + QDir::toNativeSeparators(target),
+                              QStringLiteral("运行模式: 1 → 2"), QStringLiteral("最高转速: 3000 → 4000"),
+                              QStringLiteral("过流阈值: 12.5 → 2.0004")}));
     }
 
     void saveConfigIntoAnExistingFileChangesOnlyItsValues()
@@ -178,9 +181,11 @@ private slots:
                  withValues(SavingFixture::configText(),
                             {{"value=3000", "value=4000"}, {"value=12.5", "value=1.5"}}));
         QCOMPARE(window.savedProgramPath(), QDir::toNativeSeparators(target));
-        QCOMPARE(logLines(&window).mid(logLines(&window).size() - 2),
+        QCOMPARE(logLines(&window).mid(logLines(&window).size() - 4),
                  QStringList({QStringLiteral("保存参数文件 ") + QDir::toNativeSeparators(companion),
-                              QStringLiteral("保存程序文件 ") + QDir::toNativeSeparators(target)}));
+                              QStringLiteral("保存程序文件 ") + QDir::toNativeSeparators(target),
+                              QStringLiteral("最高转速: 3000 → 4000"),
+                              QStringLiteral("过流阈值: 12.5 → 1.5")}));
 
         // Pressing again without a change proposes the same checksum.
         DialogAnswerer again;

@@ -1,0 +1,68 @@
+#include "findingsdialog.h"
+
+#include "project/paircheck.h"
+#include "project/projectmodel.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// Which parameter or tab a finding is about, as the first column shows it.
+QString subjectOf(const ProjectModel &model, const Finding &finding)
+{
+    if (finding.param >= 0)
+        return QStringLiteral("#%1 %2").arg(finding.param + 1).arg(model.params().at(finding.param).name);
+    if (finding.tab >= 0)
+        return QStringLiteral("标签页 %1").arg(finding.tab + 1);
+    return QStringLiteral("标签页列表");
+}
+
+QTableWidgetItem *plainItem(const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+} // namespace
+
+FindingsDialog::FindingsDialog(QWidget *parent) : QDialog(parent), m_table(new QTableWidget(this))
+{
+    setObjectName(QStringLiteral("findingsDialog"));
+    setWindowTitle(QStringLiteral("检查结果"));
+    m_table->setObjectName(QStringLiteral("tableWidget_Findings"));
+    m_table->setColumnCount(2);
+    m_table->setHorizontalHeaderLabels({QStringLiteral("参数"), QStringLiteral("问题")});
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->verticalHeader()->hide();
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setWordWrap(false);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_table);
+    layout->addWidget(buttons);
+    resize(760, 360);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_table, &QTableWidget::cellActivated, this, [this](int row) {
+        const int index = m_table->item(row, 0)->data(Qt::UserRole).toInt();
+        if (index >= 0)
+            emit parameterChosen(index);
+    });
+    connect(m_table, &QTableWidget::cellClicked, m_table, &QTableWidget::cellActivated);
+}
+
+void FindingsDialog::showFindings(const ProjectModel &model, const QVector<Finding> &findings)
+{
+    m_table->setRowCount(findings.size());
+    for (int row = 0; row < findings.size(); ++row) {
+        const Finding &finding = findings.at(row);
+        QTableWidgetItem *subject = plainItem(subjectOf(model, finding));
+        subject->setData(Qt::UserRole, finding.param);
+        m_table->setItem(row, 0, subject);
+        m_table->setItem(row, 1, plainItem(finding.text));
+    }
+    m_table->resizeColumnToContents(0);
+}

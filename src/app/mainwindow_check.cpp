@@ -1,0 +1,123 @@
+// The check of a pair and comparing files: what a load found, values taken from the image
+// or from another file, the record of each save, and each save proven by reading it back.
+#include "mainwindow.h"
+
+#include "comparedialog.h"
+#include "findingsdialog.h"
+#include "messages.h"
+#include "openstate.h"
+
+#include "editor/editorpages.h"
+#include "editor/valueedits.h"
+#include "project/imagevalue.h"
+#include "project/projectmodel.h"
+#include "project/readback.h"
+#include "project/saverecord.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPushButton>
+
+#include <numeric>
+
+void MainWindow::reportFindings()
+{
+    m_findings = checkPair(m_model->project());
+    QHash<int, QStringList> notes;
+    for (const Finding &finding : qAsConst(m_findings)) {
+        if (finding.param >= 0)
+            notes[finding.param].append(finding.text);
+    }
+    m_editor->setNotes(notes);
+    m_findingsButton->setText(QStringLiteral("检查结果 (%1)").arg(m_findings.size()));
+    m_findingsButton->setEnabled(!m_findings.isEmpty());
+    m_findingsDialog->showFindings(*m_model, m_findings);
+    if (!m_findings.isEmpty())
+        appendLog(Messages::instruction(
+            QStringLiteral("检查发现 %1 个问题, 详见“检查结果”").arg(m_findings.size())));
+}
+
+void MainWindow::showFindings()
+{
+    m_findingsDialog->show();
+    m_findingsDialog->raise();
+}
+
+void MainWindow::takeValuesFromImage(const QVector<int> &indexes)
+{
+    QVector<QPair<int, quint32>> values;
+    for (const int index : indexes) {
+        const ImageValue image = imageValue(m_model->params().at(index), m_model->project().image,
+                                            m_model->project().imageBase);
+        if (image.ok() && image.bits != m_model->value(index))
+            values.append({index, image.bits});
+    }
+    m_edits->setValues(QStringLiteral("从程序读取"), values);
+}
+
+void MainWindow::addRowActions(QMenu *menu, int index)
+{
+    const ParamInfo &param = m_model->params().at(index);
+    const ImageValue image = imageValue(param, m_model->project().image, m_model->project().imageBase);
+    menu->addSeparator();
+    QAction *one = menu->addAction(QStringLiteral("从程序读取"), this,
+                                   [this, index] { takeValuesFromImage({index}); });
+    one->setEnabled(image.ok() && image.bits != m_model->value(index));
+    menu->addAction(QStringLiteral("全部从程序读取"), this, [this] {
+        QVector<int> all(m_model->paramCount());
+        std::iota(all.begin(), all.end(), 0);
+        takeValuesFromImage(all);
+    });
+}
+
+void MainWindow::compareWithFile()
+{
+    if (!canSave())
+        return;
+    const QString path = QFileDialog::getOpenFileName(
+        this, QStringLiteral("比较文件"), dialogFolder(m_configPath),
+        QStringLiteral("参数文件或程序文件(*.ini *.bin);;ini file(*.ini);;bin file(*.bin)"));
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    const QByteArray bytes = QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly)
+                                 ? file.readAll()
+                                 : QByteArray();
+    if (file.error() != QFileDevice::NoError || !file.isOpen()) {
+        prompt(Messages::cannotOpen(QDir::toNativeSeparators(path), file.errorString()));
+        return;
+    }
+    const bool isParameterFile = path.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive);
+    const Comparison comparison = isParameterFile ? compareWithParameterFile(*m_model, bytes)
+                                                  : compareWithImage(*m_model, bytes);
+    if (!comparison.countValid) {
+        prompt(Messages::promptText(QStringLiteral("param_count配置错误，ini文件不完整")));
+        return;
+    }
+    CompareDialog dialog(path, comparison, this);
+    if (dialog.exec() == QDialog::Accepted)
+        m_edits->setValues(QStringLiteral("采用比较文件的值"), dialog.takenValues());
+}
+
+void MainWindow::logSaveRecord()
+{
+    for (const QString &line : saveRecordLines(saveRecord(*m_model)))
+        appendLog(line.toHtmlEscaped());
+}
+
+bool MainWindow::provenByReadBack(const QVector<ReadBackFailure> &failures)
+{
+    for (const ReadBackFailure &failure : failures) {
+        appendLog(Messages::instruction(QStringLiteral("读回校验失败 ") +
+                                        QDir::toNativeSeparators(failure.path).toHtmlEscaped() +
+                                        QStringLiteral(": ") + failure.text.toHtmlEscaped()));
+    }
+    if (failures.isEmpty())
+        return true;
+    prompt(Messages::promptText(QStringLiteral("读回校验失败 "),
+                                QDir::toNativeSeparators(failures.first().path)));
+    return false;
+}
