@@ -2,16 +2,17 @@
 #include "programmer/programmer.h"
 #include "standinprogrammer.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
-// The handler's desktop entry stays while its program is damaged or deleted.
+// The handler's desktop entry stays while what it needs to run is missing.
 class TestProgrammerBroken : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void aProgramThatCannotRunFailsToStart();
+    void aMissingTerminalFailsToStartWithGiosMessage();
     void aDeletedProgramCountsAsNotInstalled();
 
 private:
@@ -31,29 +32,36 @@ QString TestProgrammerBroken::url() const
     return commandUrl(QStringLiteral("X1"), QStringLiteral("/fw/motor.bin"));
 }
 
-void TestProgrammerBroken::aProgramThatCannotRunFailsToStart()
+void TestProgrammerBroken::aMissingTerminalFailsToStartWithGiosMessage()
 {
-    // Still an executable file, but neither a binary nor a script: exec refuses it.
-    QFile program(m_standin.program());
-    QVERIFY(program.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QVERIFY(program.write("not a program\n") > 0);
-    program.close();
+    // An entry that asks for a terminal, on a PATH that holds none.
+    QVERIFY(m_standin.setEntryKey("Terminal", "true"));
+    const QTemporaryDir emptyFolder;
+    QVERIFY(emptyFolder.isValid());
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(emptyFolder.path()));
+    QString handler;
+    QString message;
+    const ProgrammerStart started = startProgrammer(url(), &handler, &message);
+    qputenv("PATH", path);
+    QVERIFY(m_standin.setEntryKey("Terminal", "false"));
 
-    QString tried;
-    QCOMPARE(startProgrammer(url(), &tried), ProgrammerStart::FailedToStart);
-    QCOMPARE(tried, m_standin.program());
+    QCOMPARE(started, ProgrammerStart::FailedToStart);
+    QCOMPARE(handler, m_standin.desktopEntry());
+    QVERIFY(!message.isEmpty()); // GIO says what it missed
+    QVERIFY(!m_standin.recordedCommandLine().has_value());
 }
 
 void TestProgrammerBroken::aDeletedProgramCountsAsNotInstalled()
 {
-    QFile::remove(m_standin.program());
-    QVERIFY(!QFile::exists(m_standin.program()));
+    QVERIFY(QFile::remove(m_standin.program()));
 
     // GIO skips an entry whose Exec names no program, as if there were none.
-    QCOMPARE(findProgrammer(), QString());
-    QString tried = QStringLiteral("left from before");
-    QCOMPARE(startProgrammer(url(), &tried), ProgrammerStart::NotInstalled);
-    QCOMPARE(tried, QString());
+    QString handler = QStringLiteral("left from before");
+    QString message;
+    QCOMPARE(startProgrammer(url(), &handler, &message), ProgrammerStart::NotInstalled);
+    QCOMPARE(handler, QString());
+    QCOMPARE(message, QString());
 }
 
 QTEST_GUILESS_MAIN(TestProgrammerBroken)
