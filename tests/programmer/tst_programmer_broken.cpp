@@ -2,17 +2,16 @@
 #include "programmer/programmer.h"
 #include "standinprogrammer.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
-// The handler's desktop entry stays while what it needs to run is missing.
+// The handler's desktop entry stays while a program it needs is missing.
 class TestProgrammerBroken : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void aMissingTerminalFailsToStartWithGiosMessage();
+    void aProgramThatIsMissingFailsToStartWithGiosMessage();
     void aDeletedProgramCountsAsNotInstalled();
 
 private:
@@ -32,23 +31,21 @@ QString TestProgrammerBroken::url() const
     return commandUrl(QStringLiteral("X1"), QStringLiteral("/fw/motor.bin"));
 }
 
-void TestProgrammerBroken::aMissingTerminalFailsToStartWithGiosMessage()
+void TestProgrammerBroken::aProgramThatIsMissingFailsToStartWithGiosMessage()
 {
-    // An entry that asks for a terminal, on a PATH that holds none.
-    QVERIFY(m_standin.setEntryKey("Terminal", "true"));
-    const QTemporaryDir emptyFolder;
-    QVERIFY(emptyFolder.isValid());
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(emptyFolder.path()));
+    // GIO starts the handler through a helper program, which GIO_LAUNCH_DESKTOP names;
+    // here it names nothing. GIO reads the variable at its first launch in a process, and
+    // this program launches nothing else.
+    const QString missing = m_standin.recordPath() + QStringLiteral(" no such helper");
+    qputenv("GIO_LAUNCH_DESKTOP", QFile::encodeName(missing));
     QString handler;
     QString message;
     const ProgrammerStart started = startProgrammer(url(), &handler, &message);
-    qputenv("PATH", path);
-    QVERIFY(m_standin.setEntryKey("Terminal", "false"));
+    qunsetenv("GIO_LAUNCH_DESKTOP");
 
     QCOMPARE(started, ProgrammerStart::FailedToStart);
     QCOMPARE(handler, m_standin.desktopEntry());
-    QVERIFY(!message.isEmpty()); // GIO says what it missed
+    QVERIFY2(message.contains(missing), qPrintable(message)); // GIO's own message
     QVERIFY(!m_standin.recordedCommandLine().has_value());
 }
 
