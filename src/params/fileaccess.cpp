@@ -36,6 +36,9 @@ FileStatus openRegularFile(QFile &file, qint64 *size)
         status = {FileProblem::CannotOpen, qt_error_string(errno)};
     else if (!S_ISREG(info.st_mode))
         status = {FileProblem::NotRegularFile, QString()};
+    // Reads of a regular file wait as they should: some network file systems honour the flag.
+    else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        status = {FileProblem::CannotOpen, qt_error_string(errno)};
     else if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered,
                         QFileDevice::AutoCloseHandle))
         status = {FileProblem::CannotOpen, file.errorString()};
