@@ -127,8 +127,9 @@ FileStatus writeWholeFile(const QString &path, const QByteArray &bytes)
         left -= written;
     }
 #ifdef Q_OS_UNIX
-    // commit() syncs as well, but ignores a failure, such as the disk's I/O error.
-    if (::fsync(file.handle()) != 0 && errno != EINVAL)
+    // commit() syncs as well, but ignores a failure, such as the disk's I/O error. Its sync
+    // then finds nothing to write, yet costs the disk's cache a flush: a few ms a file.
+    if (::fdatasync(file.handle()) != 0 && errno != EINVAL)
         return {FileProblem::WriteFailed, qt_error_string(errno)};
 #endif
     if (!file.commit())
