@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes to the parameter file reader as a parameter file, then to what a
-// load feeds: the value text of every parameter, and one write read back.
+// Feeds arbitrary bytes to the parameter file reader, as given content and as a parameter
+// file, then to what a load feeds: the value text of every parameter, and one write read
+// back.
 #include "params/parameterfile.h"
 #include "params/profilefile.h"
 #include "params/valuetext.h"
@@ -66,7 +67,13 @@ QVector<QByteArray> commonValues(const ProfileFile &file)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString &path = inputPath();
+    // Given as content, every input reaches the parser, NUL bytes included; read from the
+    // file, one in UTF-16 is refused and reads as empty.
+    const QByteArray input(reinterpret_cast<const char *>(data), static_cast<int>(size));
+    checkTable(readParameterTable(ProfileFile(path, input)));
     writeInput(path, data, size);
+    const FileContent read = readParameterFileBytes(path);
+    check(read.status.ok() ? read.bytes == input : read.status.problem == FileProblem::Utf16);
     checkTable(readParameterTable(ProfileFile(path)));
 
     ProfileFile file(path);

@@ -1,13 +1,22 @@
 #include "imagefile.h"
 
-#include <QSaveFile>
-
-ImageWrite writeImageFile(const QString &path, const QByteArray &image)
+FileContent readImageFile(const QString &path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    return readWholeFile(path, maxImageFileSize);
+}
+
+ImageWrite writeImageFile(const QString &path, const QByteArray &image, FileStatus *status)
+{
+    const FileStatus written = writeWholeFile(path, image);
+    if (status)
+        *status = written;
+    switch (written.problem) {
+    case FileProblem::None:
+        return ImageWrite::Written;
+    case FileProblem::CannotOpen:
+    case FileProblem::NotRegularFile:
         return ImageWrite::CannotOpen;
-    if (file.write(image) != image.size() || !file.commit())
+    default:
         return ImageWrite::CannotWrite;
-    return ImageWrite::Written;
+    }
 }

@@ -3,9 +3,7 @@
 #include "profileparse.h"
 #include "valuetext.h"
 
-#include <QFile>
 #include <QMap>
-#include <QSaveFile>
 #include <QSet>
 
 namespace {
@@ -26,12 +24,33 @@ QByteArray toByteArray(ProfileName name)
     return QByteArray(name.data, name.size);
 }
 
+// UTF-16 starts with its byte-order mark, or holds NUL bytes even without one (every other
+// byte of ASCII text); UTF-8 text never holds a NUL byte.
+bool isUtf16(const QByteArray &bytes)
+{
+    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") || bytes.contains('\0');
+}
+
+bool canBeReplaced(const FileStatus &read)
+{
+    return read.ok() || read.problem == FileProblem::DoesNotExist;
+}
+
 } // namespace
+
+FileContent readParameterFileBytes(const QString &path)
+{
+    FileContent content = readWholeFile(path, maxParameterFileSize);
+    if (content.status.ok() && isUtf16(content.bytes))
+        return FileContent{QByteArray(), FileStatus{FileProblem::Utf16, QString()}};
+    return content;
+}
 
 ProfileFile::ProfileFile(const QString &path) : m_path(path) {}
 
 ProfileFile::ProfileFile(const QString &path, const QByteArray &content)
-    : m_path(path), m_parse(QSharedPointer<const ProfileParse>::create(content))
+    : m_path(path), m_contentGiven(true),
+      m_parse(QSharedPointer<const ProfileParse>::create(content))
 {}
 
 QString ProfileFile::path() const
@@ -42,16 +61,17 @@ QString ProfileFile::path() const
 const ProfileParse &ProfileFile::parse() const
 {
     if (!m_parse) {
-        QFile file(m_path);
-        QByteArray bytes;
-        if (file.open(QIODevice::ReadOnly))
-            bytes = file.readAll();
-        // A file that exists but cannot be read must not be overwritten with only our lines.
-        if (file.error() != QFileDevice::NoError && file.exists())
-            m_readError = file.errorString();
-        m_parse = QSharedPointer<const ProfileParse>::create(bytes);
+        const FileContent content = readParameterFileBytes(m_path);
+        m_readProblem = content.status;
+        m_parse = QSharedPointer<const ProfileParse>::create(content.bytes);
     }
     return *m_parse;
+}
+
+FileStatus ProfileFile::readProblem() const
+{
+    parse();
+    return m_readProblem;
 }
 
 QByteArray ProfileFile::readProfileString(const QByteArray &section, const QByteArray &key,
@@ -68,10 +88,11 @@ QByteArray ProfileFile::readProfileString(const QByteArray &section, const QByte
     } else {
         const ProfileParse &parse = this->parse();
         const ProfileSection *const found = parse.section(sectionName);
-        const ProfileKey *const foundKey = found ? parse.key(*found, keyName) : nullptr;
+        const std::optional<ProfileKey> foundKey =
+            found ? parse.key(*found, keyName) : std::nullopt;
         if (!foundKey)
             return QByteArray();
-        value = ProfileName{parse.data.constData() + foundKey->valueStart, foundKey->valueSize};
+        value = foundKey->value;
     }
     return QByteArray(value.data, qBound(0, maxLength, value.size));
 }
@@ -88,12 +109,15 @@ QVector<QString> ProfileFile::readProfileTexts(const QByteArray &section,
     }
     const ProfileParse &parse = this->parse();
     const ProfileSection *const found = parse.section(trimmedName(section));
-    for (const QByteArray &key : keys) {
-        const ProfileKey *const foundKey = found ? parse.key(*found, trimmedName(key)) : nullptr;
-        texts.append(foundKey ? QString::fromUtf8(parse.data.constData() + foundKey->valueStart,
-                                                  qBound(0, maxLength, foundKey->valueSize))
-                              : QString());
-    }
+    if (!found)
+        return QVector<QString>(keys.size());
+    QVector<ProfileName> names;
+    names.reserve(keys.size());
+    for (const QByteArray &key : keys)
+        names.append(trimmedName(key));
+    for (const ProfileName value : parse.values(*found, names))
+        texts.append(value.data ? QString::fromUtf8(value.data, qBound(0, maxLength, value.size))
+                                : QString());
     return texts;
 }
 
@@ -158,13 +182,14 @@ QByteArray ProfileFile::withWrites(const ProfileParse &parse) const
                 newSections.append('[' + write.section + ']' + newline);
             }
             newSections[*found] += write.key + '=' + write.value + newline;
-        } else if (const ProfileKey *key = parse.key(*section, trimmedName(write.key))) {
+        } else if (const auto key = parse.key(*section, trimmedName(write.key))) {
             Splice &splice = splices[key->lineStart];
             splice.replacedEnd = key->lineEnd;
             splice.replacement = toByteArray(key->name) + '=' + write.value;
         } else {
-            Splice &splice = splices[section->insertAt];
-            if (splice.inserted.isEmpty() && section->insertNeedsBreak)
+            const ProfileInsert insert = parse.insertPoint(*section);
+            Splice &splice = splices[insert.at];
+            if (splice.inserted.isEmpty() && insert.needsBreak)
                 splice.inserted = newline;
             splice.inserted += write.key + '=' + write.value + newline;
         }
@@ -195,25 +220,26 @@ QByteArray ProfileFile::withWrites(const ProfileParse &parse) const
 
 bool ProfileFile::commit()
 {
-    if (m_writes.isEmpty())
-        return true;
     const ProfileParse &current = parse();
-    if (!m_readError.isEmpty()) {
-        m_error = m_readError;
+    // A file that cannot be read must not be replaced by what little is known of it. Given
+    // content, the file at path is read now only to check that.
+    m_commitProblem = m_contentGiven ? readParameterFileBytes(m_path).status : m_readProblem;
+    if (canBeReplaced(m_commitProblem))
+        m_commitProblem = writeWholeFile(m_path, withWrites(current));
+    m_error = m_commitProblem.errorString;
+    if (!m_commitProblem.ok())
         return false;
-    }
-    const QByteArray bytes = withWrites(current);
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        m_error = file.errorString();
-        return false;
-    }
     // The next read takes the file as it now is on disk.
     m_parse.clear();
+    m_contentGiven = false;
     m_writes.clear();
     m_writeIndex.clear();
-    m_error.clear();
     return true;
+}
+
+FileStatus ProfileFile::commitProblem() const
+{
+    return m_commitProblem;
 }
 
 QString ProfileFile::errorString() const

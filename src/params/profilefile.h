@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fileaccess.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QSharedPointer>
@@ -8,10 +10,22 @@
 
 class ProfileParse;
 
+// The largest parameter file read: far beyond any real one (the largest project a file can
+// describe, about 2,000 parameters, takes some 400 KiB), and small enough that a wrong
+// pick cannot exhaust the memory.
+constexpr qint64 maxParameterFileSize = qint64(64) * 1024 * 1024;
+
+// A parameter file's bytes, read with the checks every read of one gets: a regular file
+// (readWholeFile) of at most maxParameterFileSize bytes, refused as Utf16 when it starts
+// with a UTF-16 byte-order mark or holds a NUL byte, since it would read as holding
+// nothing. Stray bytes that are not UTF-8 are kept; they show as replacement characters.
+FileContent readParameterFileBytes(const QString &path);
+
 // A profile (INI) file, read and written as the Windows profile routines do, so that the
 // parameter files users already have keep every byte that a write does not change.
-// The file is parsed on the first read and that parse serves every later read of this
-// object; make a new object to see the file as it is now. Writes are gathered in memory
+// The file is read (readParameterFileBytes) and parsed on the first read, and that parse
+// serves every later read of this object; make a new object to see the file as it is now.
+// A file that is missing or cannot be read reads as empty. Writes are gathered in memory
 // and written out together by commit().
 class ProfileFile
 {
@@ -21,6 +35,11 @@ public:
     // a commit writes the content with the gathered changes to path in one go.
     ProfileFile(const QString &path, const QByteArray &content);
     QString path() const;
+
+    // Why the file could not be read (reading it first if no read has yet): None when it
+    // was read, or the content was given; DoesNotExist when there is no file, which a
+    // commit creates; any other problem keeps a commit from replacing the file.
+    FileStatus readProblem() const;
 
     // The value of key in section as raw bytes (the caller decodes UTF-8), cut to its first
     // maxLength bytes even inside a multi-byte character; empty when file, section or key
@@ -38,10 +57,17 @@ public:
     // section, key or value holding a line break, a key holding '=' or starting with ';'
     // or '[', and a section holding ']': none of them could be read back as written.
     bool setValue(const QByteArray &section, const QByteArray &key, const QByteArray &value);
-    // Writes every gathered change at once through QSaveFile: true when they landed; false
-    // (the file left as it was, errorString() set, the changes still gathered) when not.
-    // Nothing gathered: true, no write.
+    // Writes the file with every gathered change at once (writeWholeFile), even with none
+    // gathered: a missing file is created. A file at path that exists and cannot be read
+    // (read as this object read it, or checked now when it was given its content) is
+    // never replaced. True when the file landed; false (the file left as it was,
+    // commitProblem() and errorString() set, the changes still gathered) when not.
     bool commit();
+    // Why the last commit failed: the read problem of the file it would have replaced, or
+    // the write's (CannotOpen, NotRegularFile, WriteFailed); None after a success.
+    FileStatus commitProblem() const;
+    // The system's reason for the last failed commit, where it gave one ("No space left on
+    // device"), or why setValue refused a write.
     QString errorString() const;
 
     // setValue then commit; the result says whether the value landed.
@@ -62,11 +88,13 @@ private:
     QByteArray withWrites(const ProfileParse &parse) const;
 
     QString m_path;
+    bool m_contentGiven = false;
     // Shared between copies: it never changes once made; a commit replaces it.
     mutable QSharedPointer<const ProfileParse> m_parse;
-    mutable QString m_readError;         // set when the file exists but could not be read
+    mutable FileStatus m_readProblem;
     QVector<Write> m_writes;             // one per section and key, in first-written order
     QHash<QByteArray, int> m_writeIndex; // lower-case "section\nkey" -> index in m_writes
+    FileStatus m_commitProblem;
     QString m_error;
 };
 

@@ -16,6 +16,13 @@ inline uchar folded(char c)
     return u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u;
 }
 
+const char *skipBlanks(const char *begin, const char *end)
+{
+    while (begin < end && isBlank(*begin))
+        ++begin;
+    return begin;
+}
+
 ProfileName trimmed(const char *begin, const char *end)
 {
     while (begin < end && isBlank(*begin))
@@ -24,6 +31,55 @@ ProfileName trimmed(const char *begin, const char *end)
         --end;
     return ProfileName{begin, static_cast<int>(end - begin)};
 }
+
+// One line of a stretch of the file: its text without the line ending, and where the line
+// after it starts.
+struct Line
+{
+    const char *start = nullptr;
+    const char *end = nullptr;
+    const char *next = nullptr;
+};
+
+// The lines of a stretch of the file, ended by LF, CR or CRLF.
+class Lines
+{
+public:
+    Lines(const char *begin, const char *end)
+        : m_at(begin), m_end(end), m_nextLf(find(begin, '\n')), m_nextCr(find(begin, '\r'))
+    {}
+
+    bool next(Line &line)
+    {
+        if (m_at >= m_end)
+            return false;
+        // Each of LF and CR is looked for again only once passed, so that a file that uses
+        // just one of them is not searched to its end for the other on every line.
+        if (m_nextLf < m_at)
+            m_nextLf = find(m_at, '\n');
+        if (m_nextCr < m_at)
+            m_nextCr = find(m_at, '\r');
+        line.start = m_at;
+        line.end = std::min(m_nextLf, m_nextCr);
+        m_at = line.end;
+        if (m_at < m_end)
+            m_at += *m_at == '\r' && m_at + 1 < m_end && m_at[1] == '\n' ? 2 : 1;
+        line.next = m_at;
+        return true;
+    }
+
+private:
+    const char *find(const char *from, char c) const
+    {
+        const auto *found = static_cast<const char *>(std::memchr(from, c, m_end - from));
+        return found ? found : m_end;
+    }
+
+    const char *m_at;
+    const char *const m_end;
+    const char *m_nextLf;
+    const char *m_nextCr;
+};
 
 } // namespace
 
@@ -71,88 +127,154 @@ ProfileName readableValue(const char *begin, const char *end)
     return value;
 }
 
-ProfileParse::ProfileParse(const QByteArray &bytes) : data(bytes)
+struct ProfileParse::KeyLine
+{
+    ProfileName name;
+    const char *equals;
+    Line line;
+};
+
+ProfileParse::ProfileParse(const QByteArray &bytes)
+    : data(bytes), table(16, -1), slotShift(32 - 4), seed(static_cast<uint>(qGlobalQHashSeed()))
 {
     const char *const begin = data.constData();
     const char *const end = begin + data.size();
     if (data.startsWith("\xEF\xBB\xBF"))
         bodyStart = 3;
-    // Most lines of a parameter file are key lines of about twenty bytes, in sections of
-    // about ten keys.
-    keys.reserve(data.size() / 16);
-    sectionIndex.reserve(data.size() / 128);
 
-    // The next LF and the next CR at or after the line being read (end when there is
-    // none), each looked for again only once passed, so that a file that uses just one of
-    // them is not searched to its end for the other on every line.
-    const auto next = [end](const char *from, char c) {
-        const auto *found = static_cast<const char *>(std::memchr(from, c, end - from));
-        return found ? found : end;
-    };
-    const char *nextLf = nullptr;
-    const char *nextCr = nullptr;
-
-    int current = -1; // the section whose keys are being gathered; -1: none or a repeat
-    for (const char *p = begin + bodyStart; p < end;) {
-        const char *const lineStart = p;
-        if (nextLf < p)
-            nextLf = next(p, '\n');
-        if (nextCr < p)
-            nextCr = next(p, '\r');
-        const char *const lineEnd = std::min(nextLf, nextCr);
-        const auto *equals = static_cast<const char *>(std::memchr(p, '=', lineEnd - p));
-        p = lineEnd;
-        if (p < end) {
-            const bool crlf = *p == '\r' && p + 1 < end && p[1] == '\n';
-            if (newline.isEmpty())
-                newline = crlf ? QByteArray("\r\n") : QByteArray(1, *p);
-            p += crlf ? 2 : 1;
+    int open = -1; // the section whose body is being read; none in a repeat
+    Lines lines(begin + bodyStart, end);
+    for (Line line; lines.next(line);) {
+        if (newline.isEmpty() && line.next != line.end)
+            newline = QByteArray(line.end, static_cast<int>(line.next - line.end));
+        const char *const text = skipBlanks(line.start, line.end);
+        if (text == line.end || *text != '[')
+            continue;
+        if (open >= 0)
+            sections[open].bodyEnd = static_cast<int>(line.start - begin);
+        open = -1;
+        const auto *close = static_cast<const char *>(std::memchr(text, ']', line.end - text));
+        const ProfileName found = trimmed(text + 1, close ? close : line.end);
+        const uint foundHash = hash(found);
+        uint slot = slotOf(found, foundHash);
+        if (table.at(slot) >= 0)
+            continue;
+        if (2 * (sections.size() + 1) > table.size()) {
+            grow();
+            slot = slotOf(found, foundHash);
         }
-
-        const char *const text = trimmed(lineStart, lineEnd).data;
-        if (text == lineEnd || *text == ';')
-            continue;
-        if (*text == '[') {
-            const auto *close = static_cast<const char *>(std::memchr(text, ']', lineEnd - text));
-            const ProfileName name = trimmed(text + 1, close ? close : lineEnd);
-            // One lookup: a name seen before leaves the index as large as it was.
-            const int known = sectionIndex.size();
-            int &index = sectionIndex[name];
-            current = -1;
-            if (sectionIndex.size() != known) {
-                current = index = sections.size();
-                sections.append(
-                    ProfileSection{keys.size(), 0, static_cast<int>(p - begin), p == lineEnd});
-            }
-            continue;
-        }
-        if (current < 0 || !equals)
-            continue;
-        const ProfileName value = readableValue(equals + 1, lineEnd);
-        keys.append(ProfileKey{trimmed(text, equals), static_cast<int>(value.data - begin),
-                               value.size, static_cast<int>(lineStart - begin),
-                               static_cast<int>(lineEnd - begin)});
-        ProfileSection &section = sections[current];
-        ++section.keyCount;
-        section.insertAt = static_cast<int>(p - begin);
-        section.insertNeedsBreak = p == lineEnd;
+        open = table[slot] = sections.size();
+        sections.append(ProfileSection{static_cast<int>(found.data - begin), found.size,
+                                       static_cast<int>(line.next - begin), data.size(),
+                                       foundHash});
     }
     if (newline.isEmpty())
         newline = QByteArray("\r\n");
 }
 
-const ProfileSection *ProfileParse::section(ProfileName name) const
+ProfileName ProfileParse::name(const ProfileSection &section) const
 {
-    const auto found = sectionIndex.constFind(name);
-    return found == sectionIndex.constEnd() ? nullptr : &sections[*found];
+    return ProfileName{data.constData() + section.nameStart, section.nameSize};
 }
 
-const ProfileKey *ProfileParse::key(const ProfileSection &section, ProfileName name) const
+uint ProfileParse::hash(ProfileName name) const
 {
-    const ProfileKey *const first = keys.constData() + section.firstKey;
-    for (const ProfileKey *key = first; key != first + section.keyCount; ++key) {
-        if (key->name == name)
-            return key;
+    // The high bits of the hash times the golden ratio pick the slot: each of them depends on
+    // every bit of the hash, where its low bits would depend only on the names' low bits.
+    return qHash(name, seed) * 0x9E3779B9u;
+}
+
+// The slot that holds the section of the name, or the empty slot where it would go.
+uint ProfileParse::slotOf(ProfileName name, uint hash) const
+{
+    const uint mask = static_cast<uint>(table.size()) - 1;
+    for (uint slot = hash >> slotShift;; slot = (slot + 1) & mask) {
+        const int index = table.at(slot);
+        if (index < 0)
+            return slot;
+        const ProfileSection &section = sections.at(index);
+        if (section.hash == hash && this->name(section) == name)
+            return slot;
     }
-    return nullptr;
+}
+
+void ProfileParse::grow()
+{
+    table = QVector<int>(2 * table.size(), -1);
+    --slotShift;
+    const uint mask = static_cast<uint>(table.size()) - 1;
+    for (int index = 0; index < sections.size(); ++index) {
+        // Names are distinct: the first empty slot is the one.
+        uint slot = sections.at(index).hash >> slotShift;
+        while (table.at(slot) >= 0)
+            slot = (slot + 1) & mask;
+        table[slot] = index;
+    }
+}
+
+const ProfileSection *ProfileParse::section(ProfileName name) const
+{
+    const int index = table.at(slotOf(name, hash(name)));
+    return index < 0 ? nullptr : &sections.at(index);
+}
+
+// Calls visit with each key line of the section in file order, until it returns false.
+template <typename Visit>
+void ProfileParse::forEachKey(const ProfileSection &section, Visit visit) const
+{
+    const char *const begin = data.constData();
+    Lines lines(begin + section.bodyStart, begin + section.bodyEnd);
+    for (Line line; lines.next(line);) {
+        // A body holds no header line: the next one ends it.
+        const char *const text = skipBlanks(line.start, line.end);
+        if (text == line.end || *text == ';')
+            continue;
+        const auto *equals = static_cast<const char *>(std::memchr(text, '=', line.end - text));
+        if (equals && !visit(KeyLine{trimmed(text, equals), equals, line}))
+            return;
+    }
+}
+
+std::optional<ProfileKey> ProfileParse::key(const ProfileSection &section, ProfileName name) const
+{
+    std::optional<ProfileKey> found;
+    forEachKey(section, [&](const KeyLine &key) {
+        if (!(key.name == name))
+            return true;
+        const char *const begin = data.constData();
+        found = ProfileKey{key.name, readableValue(key.equals + 1, key.line.end),
+                           static_cast<int>(key.line.start - begin),
+                           static_cast<int>(key.line.end - begin)};
+        return false;
+    });
+    return found;
+}
+
+QVector<ProfileName> ProfileParse::values(const ProfileSection &section,
+                                          const QVector<ProfileName> &names) const
+{
+    QVector<ProfileName> values(names.size());
+    int missing = names.size();
+    forEachKey(section, [&](const KeyLine &key) {
+        for (int i = 0; i < names.size(); ++i) {
+            if (!values.at(i).data && key.name == names.at(i)) {
+                values[i] = readableValue(key.equals + 1, key.line.end);
+                --missing;
+            }
+        }
+        return missing > 0;
+    });
+    return values;
+}
+
+ProfileInsert ProfileParse::insertPoint(const ProfileSection &section) const
+{
+    const char *after = data.constData() + section.bodyStart;
+    forEachKey(section, [&after](const KeyLine &key) {
+        after = key.line.next;
+        return true;
+    });
+    // Anywhere but at the start of a line, the last line ends the file unterminated.
+    const bool needsBreak = after[-1] != '\n' && after[-1] != '\r';
+    return ProfileInsert{static_cast<int>(after - data.constData()), needsBreak};
 }

@@ -1,59 +1,75 @@
 #include "programmer.h"
 
-#include <QProcess>
-#include <QStringList>
-
 #ifdef Q_OS_WIN
+#include <QProcess>
 #include <QSettings>
+#include <QStringList>
 #else
 #include <QFile>
-#include <QStandardPaths>
 
+#include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
+#include <unistd.h>
 #endif
 
 #ifdef Q_OS_WIN
-QString findProgrammer()
+ProgrammerStart startProgrammer(const QString &url, QString *handler, QString *errorMessage)
 {
-    return QSettings(QStringLiteral("HKEY_CLASSES_ROOT\\zentaburn"), QSettings::NativeFormat)
-        .value(QStringLiteral("URL Protocol"))
-        .toString();
+    const QString program =
+        QSettings(QStringLiteral("HKEY_CLASSES_ROOT\\zentaburn"), QSettings::NativeFormat)
+            .value(QStringLiteral("URL Protocol"))
+            .toString();
+    if (handler)
+        *handler = program;
+    if (program.isEmpty())
+        return ProgrammerStart::NotInstalled;
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(QStringList{url});
+    if (process.startDetached())
+        return ProgrammerStart::Started;
+    if (errorMessage)
+        *errorMessage = process.errorString();
+    return ProgrammerStart::FailedToStart;
 }
 #else
 namespace {
-// The first word of the handler's Exec line. g_app_info_get_executable() cuts the
-// line at the first space, which breaks a quoted path such as "/home/A B/bin/tool".
-QString handlerProgram(GAppInfo *handler)
+
+// Runs in the started process before its program: a session of its own, as
+// QProcess::startDetached gives, so that closing the terminal Torvane was started from
+// does not hang it up. GLib starts it from an intermediate process, which it waits for at
+// once: the program is nobody's child and never a zombie.
+void ownSession(gpointer)
 {
-    const char *commandLine = g_app_info_get_commandline(handler);
-    gchar **argv = nullptr;
-    if (!commandLine || !g_shell_parse_argv(commandLine, nullptr, &argv, nullptr))
-        return {};
-    const QString program = QFile::decodeName(argv[0]);
-    g_strfreev(argv);
-    return program;
+    setsid();
 }
+
 } // namespace
 
-QString findProgrammer()
+ProgrammerStart startProgrammer(const QString &url, QString *handler, QString *errorMessage)
 {
-    GAppInfo *handler = g_app_info_get_default_for_uri_scheme("zentaburn");
-    if (!handler)
-        return {};
-    const QString program = handlerProgram(handler);
-    g_object_unref(handler);
-    // A bare name is looked up in PATH; a path must name an executable file.
-    return program.isEmpty() ? QString() : QStandardPaths::findExecutable(program);
+    if (handler)
+        handler->clear();
+    GAppInfo *const app = g_app_info_get_default_for_uri_scheme("zentaburn");
+    if (!app)
+        return ProgrammerStart::NotInstalled;
+    // On Unix the handlers GIO finds are desktop entries.
+    GDesktopAppInfo *const entry = G_DESKTOP_APP_INFO(app);
+    if (handler)
+        *handler = QFile::decodeName(g_desktop_app_info_get_filename(entry));
+
+    // What g_app_info_launch_uris does, with ownSession run in the started process.
+    QByteArray uri = url.toUtf8();
+    GList uris{uri.data(), nullptr, nullptr};
+    GError *error = nullptr;
+    const bool started = g_desktop_app_info_launch_uris_as_manager(
+        entry, &uris, nullptr, G_SPAWN_SEARCH_PATH, ownSession, nullptr, nullptr, nullptr, &error);
+    g_object_unref(app);
+    if (started)
+        return ProgrammerStart::Started;
+    if (errorMessage)
+        *errorMessage = error ? QString::fromUtf8(error->message) : QString();
+    g_clear_error(&error);
+    return ProgrammerStart::FailedToStart;
 }
 #endif
-
-ProgrammerStart startProgrammer(const QString &url, QString *program)
-{
-    const QString executable = findProgrammer();
-    if (program)
-        *program = executable;
-    if (executable.isEmpty())
-        return ProgrammerStart::NotInstalled;
-    return QProcess::startDetached(executable, QStringList{url}) ? ProgrammerStart::Started
-                                                                 : ProgrammerStart::FailedToStart;
-}

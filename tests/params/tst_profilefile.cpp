@@ -1,11 +1,18 @@
 #include "params/profilefile.h"
 
+#include "fulldisk.h"
+#include "hangwatchdog.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <limits>
+#include <sys/stat.h>
+
+Q_DECLARE_METATYPE(FileProblem)
 
 namespace {
 
@@ -35,18 +42,25 @@ private slots:
     void init();
     void read_data();
     void read();
+    void readProfileTexts_data();
+    void readProfileTexts();
     void readsComeFromTheFirstParse();
     void copiesDoNotSeeEachOthersWrites();
     void sectionCountCountsDistinctNames();
+    void manySectionsAreEachFoundOnce();
     void write_data();
     void write();
     void manyWritesLandInOneCommit();
-    void nothingGatheredWritesNothing();
+    void nothingGatheredStillWritesTheFile_data();
+    void nothingGatheredStillWritesTheFile();
+    void unreadableFiles_data();
+    void unreadableFiles();
     void refusedWrites_data();
     void refusedWrites();
     void failedCommit_data();
     void failedCommit();
     void failedCommitLeavesTheFileAsItWas();
+    void aFullDiskLeavesTheFileAsItWas();
     void readProfileNumber_data();
     void readProfileNumber();
     void writeProfileInt_data();
@@ -174,6 +188,46 @@ void TestProfileFile::read()
     QCOMPARE(profile.readProfileString(section, key), value);
 }
 
+void TestProfileFile::readProfileTexts_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("section");
+    QTest::addColumn<QByteArrayList>("keys");
+    QTest::addColumn<QStringList>("texts"); // a null text: no such key
+
+    QTest::newRow("each asked key gets the text of its first key line, absent ones none")
+        << QByteArray("[s]\nb=2\nA=1\na=3\n") << QByteArray("s")
+        << QByteArrayList{"a", "missing", "B", "a"}
+        << QStringList{QStringLiteral("1"), QString(), QStringLiteral("2"), QStringLiteral("1")};
+    QTest::newRow("stray bytes that are not UTF-8 read as replacement characters")
+        << QByteArray("\xEF\xBB\xBF[s]\nk=a\xFF\xC3"
+                      "b\n")
+        << QByteArray("s") << QByteArrayList{"k"}
+        << QStringList{QStringLiteral("a\uFFFD\uFFFD"
+                                      "b")};
+    QTest::newRow("an absent section gives no texts")
+        << QByteArray("[s]\nk=v\n") << QByteArray("t") << QByteArrayList{"k", "j"}
+        << QStringList{QString(), QString()};
+}
+
+void TestProfileFile::readProfileTexts()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, section);
+    QFETCH(QByteArrayList, keys);
+    QFETCH(QStringList, texts);
+
+    QVERIFY(writeBytes(filePath(), file));
+    const ProfileFile profile(filePath());
+    QCOMPARE(profile.readProblem().problem, FileProblem::None);
+    const QVector<QString> read = profile.readProfileTexts(section, keys.toVector());
+    QCOMPARE(read.size(), texts.size());
+    for (int i = 0; i < texts.size(); ++i) {
+        QCOMPARE(read.at(i), texts.at(i));
+        QCOMPARE(read.at(i).isNull(), texts.at(i).isNull());
+    }
+}
+
 void TestProfileFile::readsComeFromTheFirstParse()
 {
     QVERIFY(writeBytes(filePath(), "[s]\nk=1\n"));
@@ -212,6 +266,28 @@ void TestProfileFile::sectionCountCountsDistinctNames()
     QVERIFY(profile.setValue("D", "j", "2"));
     QVERIFY(profile.setValue("a", "k", "3"));
     QCOMPARE(profile.sectionCount(), 4);
+}
+
+void TestProfileFile::manySectionsAreEachFoundOnce()
+{
+    // Enough names for the table of sections to grow many times; each name then comes again
+    // in other letter case, a repeat that is neither counted nor searched.
+    const int count = 3000;
+    QByteArray file;
+    for (int i = 0; i < count; ++i)
+        file += "[Param" + QByteArray::number(i) + "]\nk=" + QByteArray::number(i) + "\n";
+    for (int i = 0; i < count; ++i)
+        file += "[pARAM" + QByteArray::number(i) + "]\nk=x\nj=y\n";
+    QVERIFY(writeBytes(filePath(), file));
+
+    const ProfileFile profile(filePath());
+    QCOMPARE(profile.sectionCount(), count);
+    for (int i = 0; i < count; ++i) {
+        const QByteArray section = "param" + QByteArray::number(i);
+        QCOMPARE(profile.readProfileString(section, "k"), QByteArray::number(i));
+        QCOMPARE(profile.readProfileString(section, "j"), QByteArray());
+    }
+    QCOMPARE(profile.readProfileString("param" + QByteArray::number(count), "k"), QByteArray());
 }
 
 void TestProfileFile::write_data()
@@ -352,11 +428,109 @@ void TestProfileFile::manyWritesLandInOneCommit()
     QCOMPARE(readBytes(filePath()), expected);
 }
 
-void TestProfileFile::nothingGatheredWritesNothing()
+void TestProfileFile::nothingGatheredStillWritesTheFile_data()
 {
-    ProfileFile profile(filePath());
-    QVERIFY(profile.commit());
-    QVERIFY(!QFileInfo::exists(filePath()));
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("content"); // null: the object reads the file
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("a missing file is created empty") << noFile << QByteArray() << QByteArray("");
+    QTest::newRow("an existing file is written as it was")
+        << QByteArray("[s]\nk=1\n") << QByteArray() << QByteArray("[s]\nk=1\n");
+    QTest::newRow("given content is written in a new file")
+        << noFile << QByteArray("[s]\r\nk=2\r\n") << QByteArray("[s]\r\nk=2\r\n");
+    QTest::newRow("given content replaces an existing file")
+        << QByteArray("[s]\nk=1\n") << QByteArray("[t]\n") << QByteArray("[t]\n");
+}
+
+void TestProfileFile::nothingGatheredStillWritesTheFile()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, content);
+    QFETCH(QByteArray, expected);
+
+    if (!file.isNull())
+        QVERIFY(writeBytes(filePath(), file));
+    ProfileFile profile =
+        content.isNull() ? ProfileFile(filePath()) : ProfileFile(filePath(), content);
+    QCOMPARE(profile.readProblem().problem,
+             file.isNull() && content.isNull() ? FileProblem::DoesNotExist : FileProblem::None);
+    QVERIFY2(profile.commit(), qPrintable(profile.errorString()));
+    QCOMPARE(profile.commitProblem().problem, FileProblem::None);
+    QVERIFY(QFileInfo::exists(filePath()));
+    QCOMPARE(readBytes(filePath()), expected);
+}
+
+void TestProfileFile::unreadableFiles_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<FileProblem>("problem");
+
+    QTest::newRow("a FIFO") << QStringLiteral("fifo") << FileProblem::NotRegularFile;
+    QTest::newRow("a folder") << QStringLiteral("folder") << FileProblem::NotRegularFile;
+    QTest::newRow("a file one byte over the cap")
+        << QStringLiteral("over the cap") << FileProblem::TooLarge;
+    QTest::newRow("UTF-16 with a little-endian byte-order mark")
+        << QStringLiteral("utf-16le") << FileProblem::Utf16;
+    QTest::newRow("UTF-16 with a big-endian byte-order mark")
+        << QStringLiteral("utf-16be") << FileProblem::Utf16;
+    QTest::newRow("UTF-16 without a byte-order mark: NUL bytes")
+        << QStringLiteral("nul") << FileProblem::Utf16;
+}
+
+void TestProfileFile::unreadableFiles()
+{
+    QFETCH(QString, fixture);
+    QFETCH(FileProblem, problem);
+
+    const QString path = filePath();
+    const QString text = QStringLiteral("[s]\r\nk=v\r\n");
+    if (fixture == QLatin1String("fifo")) {
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (fixture == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(path));
+    } else if (fixture == QLatin1String("over the cap")) {
+        // Sparse: no data is written, so the test stays quick and small.
+        QVERIFY(writeBytes(path, "[s]\nk=v\n"));
+        QVERIFY(QFile::resize(path, 64 * 1024 * 1024 + 1));
+    } else if (fixture == QLatin1String("utf-16le")) {
+        QVERIFY(
+            writeBytes(path, "\xFF\xFE" + QByteArray(reinterpret_cast<const char *>(text.utf16()),
+                                                     2 * text.size())));
+    } else if (fixture == QLatin1String("utf-16be")) {
+        QByteArray bytes = "\xFE\xFF";
+        for (const QChar c : text)
+            bytes += QByteArray(1, static_cast<char>(c.unicode() >> 8)) + c.toLatin1();
+        QVERIFY(writeBytes(path, bytes));
+    } else if (fixture == QLatin1String("nul")) {
+        QVERIFY(writeBytes(
+            path, QByteArray(reinterpret_cast<const char *>(text.utf16()), 2 * text.size())));
+    }
+    const QFileInfo before(path);
+    const QByteArray bytesBefore =
+        before.isFile() && before.size() < 1024 ? readBytes(path) : QByteArray();
+
+    const HangWatchdog watchdog;
+    const FileContent content = readParameterFileBytes(path);
+    QCOMPARE(content.status.problem, problem);
+    QVERIFY(content.bytes.isEmpty());
+    ProfileFile profile(path);
+    QCOMPARE(profile.readProblem().problem, problem);
+    QCOMPARE(profile.readProfileString("s", "k"), QByteArray());
+    QVERIFY(profile.setValue("s", "k", "w"));
+    // A file that exists and cannot be read is never replaced by what little is known of it,
+    // nor by content given to write there.
+    QVERIFY(!profile.commit());
+    QCOMPARE(profile.commitProblem().problem, problem);
+    ProfileFile given(path, "[s]\r\nk=w\r\n");
+    QVERIFY(!given.commit());
+    QCOMPARE(given.commitProblem().problem, problem);
+    const QFileInfo after(path);
+    QCOMPARE(after.isDir(), before.isDir());
+    QCOMPARE(after.isFile(), before.isFile());
+    QCOMPARE(after.size(), before.size());
+    if (!bytesBefore.isEmpty())
+        QCOMPARE(readBytes(path), bytesBefore);
 }
 
 void TestProfileFile::refusedWrites_data()
@@ -437,6 +611,32 @@ void TestProfileFile::failedCommitLeavesTheFileAsItWas()
     QVERIFY(!profile.errorString().isEmpty());
     QCOMPARE(readBytes(path), file);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), 1);
+}
+
+void TestProfileFile::aFullDiskLeavesTheFileAsItWas()
+{
+    // 10 KiB, written whole into Qt's 16 KiB write buffer: Qt 5.15's commit() reported
+    // success for a failed flush of it and put the first 4 KiB in the file's place.
+    QByteArray file;
+    for (int i = 1; file.size() < 10 * 1024; ++i)
+        file += "[param" + QByteArray::number(i) + "]\nvalue=" + QByteArray::number(i) + "\n";
+    QVERIFY(writeBytes(filePath(), file));
+
+    ProfileFile profile(filePath());
+    QVERIFY(profile.setValue("param1", "value", "100"));
+    bool committed = true;
+    {
+        const FileSizeLimit limit(4096);
+        committed = profile.commit();
+    }
+    QVERIFY(!committed);
+    QCOMPARE(profile.commitProblem().problem, FileProblem::WriteFailed);
+    QCOMPARE(profile.errorString(), qt_error_string(EFBIG));
+    QCOMPARE(readBytes(filePath()), file);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("params.ini")});
+    // The write stays gathered, so that the commit can be tried again.
+    QVERIFY2(profile.commit(), qPrintable(profile.errorString()));
+    QCOMPARE(ProfileFile(filePath()).readProfileString("param1", "value"), QByteArray("100"));
 }
 
 void TestProfileFile::readProfileNumber_data()

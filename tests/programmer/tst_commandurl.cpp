@@ -9,6 +9,8 @@ class TestCommandUrl : public QObject
 private slots:
     void commandUrl_data();
     void commandUrl();
+    void chipSeriesFitsCommandUrl_data();
+    void chipSeriesFitsCommandUrl();
 };
 
 void TestCommandUrl::commandUrl_data()
@@ -50,6 +52,26 @@ void TestCommandUrl::commandUrl()
     QFETCH(QString, expected);
 
     QCOMPARE(::commandUrl(chipSeries, programPath), expected);
+}
+
+void TestCommandUrl::chipSeriesFitsCommandUrl_data()
+{
+    QTest::addColumn<QString>("chipSeries");
+    QTest::addColumn<bool>("fits");
+
+    QTest::newRow("a plain series fits") << QStringLiteral("MC-DEMO 2 (rev. B)") << true;
+    QTest::newRow("an empty series fits") << QString() << true;
+    QTest::newRow("a series that adds a url field before the real one does not")
+        << QStringLiteral("X$url=C:/other.bin") << false;
+    QTest::newRow("a lone dollar sign does not") << QStringLiteral("X$") << false;
+}
+
+void TestCommandUrl::chipSeriesFitsCommandUrl()
+{
+    QFETCH(QString, chipSeries);
+    QFETCH(bool, fits);
+
+    QCOMPARE(::chipSeriesFitsCommandUrl(chipSeries), fits);
 }
 
 QTEST_GUILESS_MAIN(TestCommandUrl)

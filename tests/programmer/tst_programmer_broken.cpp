@@ -4,14 +4,14 @@
 
 #include <QtTest>
 
-// The handler's desktop entry stays while its program is damaged or deleted.
+// The handler's desktop entry stays while a program it needs is missing.
 class TestProgrammerBroken : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void aProgramThatCannotRunFailsToStart();
+    void aProgramThatIsMissingFailsToStartWithGiosMessage();
     void aDeletedProgramCountsAsNotInstalled();
 
 private:
@@ -31,29 +31,34 @@ QString TestProgrammerBroken::url() const
     return commandUrl(QStringLiteral("X1"), QStringLiteral("/fw/motor.bin"));
 }
 
-void TestProgrammerBroken::aProgramThatCannotRunFailsToStart()
+void TestProgrammerBroken::aProgramThatIsMissingFailsToStartWithGiosMessage()
 {
-    // Still an executable file, but neither a binary nor a script: exec refuses it.
-    QFile program(m_standin.program());
-    QVERIFY(program.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QVERIFY(program.write("not a program\n") > 0);
-    program.close();
+    // GIO starts the handler through a helper program, which GIO_LAUNCH_DESKTOP names;
+    // here it names nothing. GIO reads the variable at its first launch in a process, and
+    // this program launches nothing else.
+    const QString missing = m_standin.recordPath() + QStringLiteral(" no such helper");
+    qputenv("GIO_LAUNCH_DESKTOP", QFile::encodeName(missing));
+    QString handler;
+    QString message;
+    const ProgrammerStart started = startProgrammer(url(), &handler, &message);
+    qunsetenv("GIO_LAUNCH_DESKTOP");
 
-    QString tried;
-    QCOMPARE(startProgrammer(url(), &tried), ProgrammerStart::FailedToStart);
-    QCOMPARE(tried, m_standin.program());
+    QCOMPARE(started, ProgrammerStart::FailedToStart);
+    QCOMPARE(handler, m_standin.desktopEntry());
+    QVERIFY2(message.contains(missing), qPrintable(message)); // GIO's own message
+    QVERIFY(!m_standin.recordedCommandLine().has_value());
 }
 
 void TestProgrammerBroken::aDeletedProgramCountsAsNotInstalled()
 {
-    QFile::remove(m_standin.program());
-    QVERIFY(!QFile::exists(m_standin.program()));
+    QVERIFY(QFile::remove(m_standin.program()));
 
     // GIO skips an entry whose Exec names no program, as if there were none.
-    QCOMPARE(findProgrammer(), QString());
-    QString tried = QStringLiteral("left from before");
-    QCOMPARE(startProgrammer(url(), &tried), ProgrammerStart::NotInstalled);
-    QCOMPARE(tried, QString());
+    QString handler = QStringLiteral("left from before");
+    QString message;
+    QCOMPARE(startProgrammer(url(), &handler, &message), ProgrammerStart::NotInstalled);
+    QCOMPARE(handler, QString());
+    QCOMPARE(message, QString());
 }
 
 QTEST_GUILESS_MAIN(TestProgrammerBroken)

@@ -11,9 +11,8 @@ class TestProgrammerInstalled : public QObject
 
 private slots:
     void initTestCase();
-    void findsTheHandlersProgram();
-    void startPassesTheUrlAsItsOnlyArgument_data();
-    void startPassesTheUrlAsItsOnlyArgument();
+    void theUrlArrivesWholeAfterTheEntrysOwnArguments_data();
+    void theUrlArrivesWholeAfterTheEntrysOwnArguments();
 
 private:
     StandinProgrammer m_standin;
@@ -25,13 +24,7 @@ void TestProgrammerInstalled::initTestCase()
     QVERIFY(m_standin.install());
 }
 
-void TestProgrammerInstalled::findsTheHandlersProgram()
-{
-    // The stand-in's path has a space in it, so this also reads a quoted Exec line.
-    QCOMPARE(findProgrammer(), m_standin.program());
-}
-
-void TestProgrammerInstalled::startPassesTheUrlAsItsOnlyArgument_data()
+void TestProgrammerInstalled::theUrlArrivesWholeAfterTheEntrysOwnArguments_data()
 {
     QTest::addColumn<QString>("url");
 
@@ -40,21 +33,25 @@ void TestProgrammerInstalled::startPassesTheUrlAsItsOnlyArgument_data()
     QTest::newRow("spaces, dollars, quotes and shell signs stay one argument")
         << commandUrl(QStringLiteral("X1"),
                       QStringLiteral("/home/ana/my fw/$HOME \"new\" 'old' `id` & ; | *.bin"));
+    QTest::newRow("percent signs are not read as field codes")
+        << commandUrl(QStringLiteral("X1"), QStringLiteral("/fw/100% %u %f.bin"));
     QTest::newRow("non-ASCII names arrive unchanged")
         << commandUrl(QStringLiteral("X1"), QStringLiteral("/home/ana/固件/电机.bin"));
 }
 
-void TestProgrammerInstalled::startPassesTheUrlAsItsOnlyArgument()
+void TestProgrammerInstalled::theUrlArrivesWholeAfterTheEntrysOwnArguments()
 {
     QFETCH(QString, url);
 
     m_standin.clearRecord();
-    QString tried;
-    QCOMPARE(startProgrammer(url, &tried), ProgrammerStart::Started);
-    QCOMPARE(tried, m_standin.program());
+    QString handler;
+    QString message = QStringLiteral("left from before");
+    QCOMPARE(startProgrammer(url, &handler, &message), ProgrammerStart::Started);
+    QCOMPARE(handler, m_standin.desktopEntry());
+    QCOMPARE(message, QStringLiteral("left from before"));
     // The programmer runs detached; wait for it to write down its arguments.
-    QTRY_VERIFY_WITH_TIMEOUT(m_standin.recordedArguments().has_value(), 60000);
-    QCOMPARE(*m_standin.recordedArguments(), QStringList{url});
+    QTRY_VERIFY_WITH_TIMEOUT(m_standin.recordedCommandLine().has_value(), 60000);
+    QCOMPARE(*m_standin.recordedCommandLine(), StandinProgrammer::entryArguments() << url);
 }
 
 QTEST_GUILESS_MAIN(TestProgrammerInstalled)

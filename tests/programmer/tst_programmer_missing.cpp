@@ -11,7 +11,7 @@ class TestProgrammerMissing : public QObject
 
 private slots:
     void initTestCase();
-    void nothingIsFoundOrStarted();
+    void nothingIsStarted();
 
 private:
     StandinProgrammer m_emptyHome;
@@ -22,14 +22,13 @@ void TestProgrammerMissing::initTestCase()
     QVERIFY(m_emptyHome.isValid());
 }
 
-void TestProgrammerMissing::nothingIsFoundOrStarted()
+void TestProgrammerMissing::nothingIsStarted()
 {
-    QCOMPARE(findProgrammer(), QString());
-    QString tried = QStringLiteral("left from before");
-    QCOMPARE(
-        startProgrammer(commandUrl(QStringLiteral("X1"), QStringLiteral("/fw/motor.bin")), &tried),
-        ProgrammerStart::NotInstalled);
-    QCOMPARE(tried, QString());
+    QString handler = QStringLiteral("left from before");
+    QCOMPARE(startProgrammer(commandUrl(QStringLiteral("X1"), QStringLiteral("/fw/motor.bin")),
+                             &handler),
+             ProgrammerStart::NotInstalled);
+    QCOMPARE(handler, QString());
 }
 
 QTEST_GUILESS_MAIN(TestProgrammerMissing)

@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QtDebug>
 
+#include <algorithm>
+
 namespace {
 const QString homeFolder = QStringLiteral("home dir");
 }
@@ -21,7 +23,9 @@ StandinProgrammer::StandinProgrammer()
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(path(homeFolder + QLatin1String("/.config"))));
     qputenv("XDG_DATA_DIRS", QFile::encodeName(system));
     qputenv("XDG_CONFIG_DIRS", QFile::encodeName(system));
-    qputenv("TORVANE_STANDIN_RECORD", QFile::encodeName(path(QStringLiteral("record"))));
+    qputenv("DBUS_SESSION_BUS_ADDRESS",
+            "unix:path=" + QFile::encodeName(path(QStringLiteral("no session bus"))));
+    qputenv("TORVANE_STANDIN_RECORD", QFile::encodeName(recordPath()));
 }
 
 bool StandinProgrammer::install()
@@ -39,7 +43,7 @@ bool StandinProgrammer::install()
                              << QString::fromLocal8Bit(script.readAll());
         return false;
     }
-    return QFileInfo(program()).isExecutable();
+    return QFileInfo(program()).isExecutable() && QFileInfo(desktopEntry()).isFile();
 }
 
 QString StandinProgrammer::program() const
@@ -47,14 +51,65 @@ QString StandinProgrammer::program() const
     return path(homeFolder + QLatin1String("/.local/bin/zentaburn-standin"));
 }
 
-void StandinProgrammer::clearRecord()
+QString StandinProgrammer::desktopEntry() const
 {
-    QFile::remove(path(QStringLiteral("record")));
+    return path(homeFolder + QLatin1String("/.local/share/applications/zentaburn-standin.desktop"));
 }
 
-std::optional<QStringList> StandinProgrammer::recordedArguments() const
+bool StandinProgrammer::setEntryKey(const QByteArray &key, const QByteArray &value) const
 {
-    QFile record(path(QStringLiteral("record")));
+    QFile entry(desktopEntry());
+    if (!entry.open(QIODevice::ReadOnly))
+        return false;
+    QByteArrayList lines = entry.readAll().split('\n');
+    entry.close();
+    const QByteArray line = key + '=' + value;
+    auto found = std::find_if(lines.begin(), lines.end(),
+                              [&key](const QByteArray &l) { return l.startsWith(key + '='); });
+    if (found != lines.end())
+        *found = line;
+    else
+        lines.insert(1, line); // just after the group header
+    return entry.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           entry.write(lines.join('\n')) >= 0;
+}
+
+QByteArray StandinProgrammer::execLine(const QStringList &words)
+{
+    QByteArrayList quoted;
+    for (const QString &word : words) {
+        if (word == QLatin1String("%u")) {
+            quoted.append("%u");
+            continue;
+        }
+        // Inside quotes an Exec line escapes " ` $ \ with a backslash and % as %%; the key
+        // file then doubles every backslash.
+        QByteArray text = word.toUtf8();
+        text.replace('\\', "\\\\").replace('"', "\\\"").replace('`', "\\`").replace('$', "\\$");
+        text.replace('%', "%%").replace('\\', "\\\\");
+        quoted.append('"' + text + '"');
+    }
+    return quoted.join(' ');
+}
+
+QStringList StandinProgrammer::entryArguments()
+{
+    return {QStringLiteral("--flash"), QStringLiteral("--port=1")};
+}
+
+QString StandinProgrammer::recordPath() const
+{
+    return path(QStringLiteral("record"));
+}
+
+void StandinProgrammer::clearRecord()
+{
+    QFile::remove(recordPath());
+}
+
+std::optional<QStringList> StandinProgrammer::recordedCommandLine() const
+{
+    QFile record(recordPath());
     if (!record.open(QIODevice::ReadOnly))
         return std::nullopt;
     QString text = QString::fromUtf8(record.readAll());
@@ -67,4 +122,13 @@ std::optional<QStringList> StandinProgrammer::recordedArguments() const
     if (!counted || count != lines.size())
         qWarning() << "the stand-in recorded" << count << "arguments in" << lines.size() << "lines";
     return lines;
+}
+
+std::optional<QStringList> StandinProgrammer::recordedArguments() const
+{
+    std::optional<QStringList> arguments = recordedCommandLine();
+    const QStringList own = entryArguments();
+    if (arguments && arguments->mid(0, own.size()) == own)
+        *arguments = arguments->mid(own.size());
+    return arguments;
 }
