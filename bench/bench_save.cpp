@@ -70,8 +70,7 @@ private slots:
         QBENCHMARK
         {
             const QString stem = nextStem();
-            QString error;
-            saved &= saveParameterValues(*m_model, stem + QStringLiteral(".ini"), &error);
+            saved &= saveParameterValues(*m_model, stem + QStringLiteral(".ini")).ok();
             const QByteArray image = patchedImage(*m_model).value_or(QByteArray());
             const quint16 checksum = crc16(image);
             saved &= writeImageFile(stem + QLatin1Char('-') + formatCrc16(checksum) +

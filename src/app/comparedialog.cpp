@@ -19,7 +19,8 @@ QTableWidgetItem *plainItem(const QString &text)
 
 } // namespace
 
-CompareDialog::CompareDialog(const QString &otherPath, const Comparison &comparison, QWidget *parent)
+CompareDialog::CompareDialog(const QString &otherPath, const Comparison &comparison,
+                             QWidget *parent)
     : QDialog(parent), m_table(new QTableWidget(this)), m_differing(comparison.differing)
 {
     setObjectName(QStringLiteral("compareDialog"));
@@ -53,7 +54,8 @@ CompareDialog::CompareDialog(const QString &otherPath, const Comparison &compari
     m_table->resizeColumnsToContents();
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
-    QPushButton *take = buttons->addButton(QStringLiteral("采用所选值"), QDialogButtonBox::AcceptRole);
+    QPushButton *take =
+        buttons->addButton(QStringLiteral("采用所选值"), QDialogButtonBox::AcceptRole);
     take->setObjectName(QStringLiteral("pushButton_TakeValues"));
     take->setEnabled(!m_differing.isEmpty());
     auto *layout = new QVBoxLayout(this);

@@ -15,7 +15,8 @@ class CompareDialog : public QDialog
     Q_OBJECT
 
 public:
-    CompareDialog(const QString &otherPath, const Comparison &comparison, QWidget *parent = nullptr);
+    CompareDialog(const QString &otherPath, const Comparison &comparison,
+                  QWidget *parent = nullptr);
 
     QTableWidget *table() const { return m_table; }
     // The ticked rows: each parameter with the other file's value.

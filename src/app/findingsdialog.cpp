@@ -14,7 +14,9 @@ namespace {
 QString subjectOf(const ProjectModel &model, const Finding &finding)
 {
     if (finding.param >= 0)
-        return QStringLiteral("#%1 %2").arg(finding.param + 1).arg(model.params().at(finding.param).name);
+        return QStringLiteral("#%1 %2")
+            .arg(finding.param + 1)
+            .arg(model.params().at(finding.param).name);
     if (finding.tab >= 0)
         return QStringLiteral("标签页 %1").arg(finding.tab + 1);
     return QStringLiteral("标签页列表");

@@ -19,6 +19,7 @@ class QPushButton;
 class QUndoStack;
 class SearchBar;
 class ValueEdits;
+struct FileStatus;
 struct PairLoad;
 struct ReadBackFailure;
 struct Project;
@@ -82,7 +83,7 @@ private:
     {
         QString openState;   // the state after picking this file first
         QString alreadyOpen; // the refusal while that state lasts
-        QString nameFilter;
+        QStringList nameFilters;
         QString chosenLabel;
         QString nextFile;
     };
@@ -93,7 +94,7 @@ private:
     void openPair(const QString &programPath, const QString &configPath);
     void acceptPairFile(QString &path, const PairFileKind &kind, const QString &chosen);
     void prompt(const QString &message);
-    QString chooseExistingFile(const QString &nameFilter, const QString &folder);
+    QString chooseExistingFile(const QStringList &nameFilters, const QString &folder);
     // Where a dialog about path opens: the folder of the project's file, or the working
     // folder for the templates.
     QString dialogFolder(const QString &path) const;
@@ -110,6 +111,7 @@ private:
     bool saveConfig();
     bool saveProgram();
     bool saveParameterFile(const QString &path);
+    void logCannotWrite(const QString &path, const FileStatus &status);
 
     // Beyond the six operations: undo, the search, the marks' counts, and the questions
     // that come before work would be lost.

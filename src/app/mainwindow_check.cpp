@@ -61,7 +61,8 @@ void MainWindow::takeValuesFromImage(const QVector<int> &indexes)
 void MainWindow::addRowActions(QMenu *menu, int index)
 {
     const ParamInfo &param = m_model->params().at(index);
-    const ImageValue image = imageValue(param, m_model->project().image, m_model->project().imageBase);
+    const ImageValue image =
+        imageValue(param, m_model->project().image, m_model->project().imageBase);
     menu->addSeparator();
     QAction *one = menu->addAction(QStringLiteral("从程序读取"), this,
                                    [this, index] { takeValuesFromImage({index}); });
@@ -83,9 +84,8 @@ void MainWindow::compareWithFile()
     if (path.isEmpty())
         return;
     QFile file(path);
-    const QByteArray bytes = QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly)
-                                 ? file.readAll()
-                                 : QByteArray();
+    const QByteArray bytes =
+        QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     if (file.error() != QFileDevice::NoError || !file.isOpen()) {
         prompt(Messages::cannotOpen(QDir::toNativeSeparators(path), file.errorString()));
         return;

@@ -21,20 +21,35 @@ void MainWindow::on_pushButton_AutoProgram_clicked()
         prompt(Messages::openBothFilesFirst());
         return;
     }
+    // After a failed load the pair named is not what the window shows.
+    if (!m_projectLoaded) {
+        prompt(Messages::promptText(QStringLiteral("请先打开文件！")));
+        return;
+    }
+    const QString chipSeries = m_model->project().table.chipSeries;
+    if (!chipSeriesFitsCommandUrl(chipSeries)) {
+        prompt(Messages::promptText(QStringLiteral("芯片型号 ") + chipSeries.toHtmlEscaped() +
+                                    QStringLiteral(" 含有 \"$\", 烧写程序会把它读作另一个字段, "
+                                                   "请修改参数文件的 chip_series")));
+        return;
+    }
     if (!mayFlash(&path))
         return;
     appendLog(Messages::colouredValue(QStringLiteral("开始烧写程序文件"), Messages::green,
                                       QDir::toNativeSeparators(path)));
-    QString program;
-    switch (startProgrammer(commandUrl(m_model->project().table.chipSeries, path), &program)) {
+    QString handler;
+    QString error;
+    switch (startProgrammer(commandUrl(chipSeries, path), &handler, &error)) {
     case ProgrammerStart::Started:
         break;
     case ProgrammerStart::NotInstalled:
         appendLog(Messages::instruction(QStringLiteral("未找到烧写程序 zentaburn")));
         break;
     case ProgrammerStart::FailedToStart:
-        appendLog(Messages::instruction(QStringLiteral("无法启动烧写程序 ") +
-                                        QDir::toNativeSeparators(program).toHtmlEscaped()));
+        appendLog(Messages::instruction(
+            QStringLiteral("无法启动烧写程序 ") +
+            QDir::toNativeSeparators(handler).toHtmlEscaped() +
+            (error.isEmpty() ? QString() : QStringLiteral(": ") + error.toHtmlEscaped())));
         break;
     }
 }

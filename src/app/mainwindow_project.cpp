@@ -9,6 +9,8 @@
 #include "editor/searchbar.h"
 #include "editor/valueedits.h"
 #include "image/crc16.h"
+#include "image/imageformat.h"
+#include "project/problemtext.h"
 #include "project/projectmodel.h"
 
 #include <QDir>
@@ -33,16 +35,17 @@ const MainWindow::PairFileKind &MainWindow::programFile()
 {
     static const MainWindow::PairFileKind kind{
         OpenState::programIsOpen, QStringLiteral("程序文件已打开, 接下来请打开参数文件"),
-        QStringLiteral("bin file(*.bin)"), QStringLiteral("已选择程序文件"),
-        QStringLiteral("请打开参数文件")};
+        programFileFilters(), QStringLiteral("已选择程序文件"), QStringLiteral("请打开参数文件")};
     return kind;
 }
 
 const MainWindow::PairFileKind &MainWindow::configFile()
 {
     static const MainWindow::PairFileKind kind{
-        OpenState::configIsOpen, QStringLiteral("参数文件已打开, 接下来请打开程序文件"),
-        QStringLiteral("ini file(*.ini)"), QStringLiteral("已选择参数文件"),
+        OpenState::configIsOpen,
+        QStringLiteral("参数文件已打开, 接下来请打开程序文件"),
+        {QStringLiteral("ini file(*.ini)")},
+        QStringLiteral("已选择参数文件"),
         QStringLiteral("请打开程序文件")};
     return kind;
 }
@@ -72,7 +75,7 @@ void MainWindow::openPairFile(QString &path, const PairFileKind &kind)
         prompt(Messages::promptText(kind.alreadyOpen));
         return;
     }
-    const QString chosen = chooseExistingFile(kind.nameFilter, dialogFolder(path));
+    const QString chosen = chooseExistingFile(kind.nameFilters, dialogFolder(path));
     if (chosen.isEmpty() || (m_startNewPair && !mayDiscardChanges()))
         return;
     acceptPairFile(path, kind, chosen);
@@ -92,12 +95,12 @@ void MainWindow::acceptPairFile(QString &path, const PairFileKind &kind, const Q
     m_isNewProject = false;
 }
 
-QString MainWindow::chooseExistingFile(const QString &nameFilter, const QString &folder)
+QString MainWindow::chooseExistingFile(const QStringList &nameFilters, const QString &folder)
 {
     QFileDialog dialog(this, Qt::Dialog);
     if (!folder.isEmpty())
         dialog.setDirectory(folder);
-    dialog.setNameFilters({nameFilter});
+    dialog.setNameFilters(nameFilters);
     dialog.setViewMode(QFileDialog::Detail);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted)
@@ -135,7 +138,8 @@ void MainWindow::loadProject()
 bool MainWindow::loadParameterFile(const PairLoad &load)
 {
     if (!load.configRead()) {
-        prompt(Messages::cannotOpen(QDir::toNativeSeparators(m_configPath), load.reason));
+        prompt(Messages::cannotOpen(QDir::toNativeSeparators(m_configPath),
+                                    fileProblemText(load.fileStatus)));
         return false;
     }
     if (m_isNewProject) {
@@ -156,7 +160,9 @@ bool MainWindow::loadParameterFile(const PairLoad &load)
 bool MainWindow::loadProgramFile(const PairLoad &load)
 {
     if (load.problem == LoadProblem::ProgramUnreadable) {
-        prompt(Messages::cannotOpen(QDir::toNativeSeparators(m_programPath), load.reason));
+        prompt(Messages::cannotOpen(QDir::toNativeSeparators(m_programPath),
+                                    load.imageError ? imageReadErrorText(*load.imageError)
+                                                    : fileProblemText(load.fileStatus)));
         return false;
     }
     m_programData = load.project.image;
@@ -170,6 +176,22 @@ bool MainWindow::loadProgramFile(const PairLoad &load)
         m_programPath = QDir::toNativeSeparators(m_programPath);
         appendLog(Messages::colouredValue(QStringLiteral("打开程序文件"), Messages::purple,
                                           m_programPath));
+    }
+    const Project &project = load.project;
+    if (project.imageFormat != ImageFormat::Binary) {
+        // The checksum, as the saved names', is of the flat image the records make.
+        appendLog(QStringLiteral("程序文件格式 %1, 数据起始地址 0x%2, 展开后 %3 字节")
+                      .arg(project.imageFormat == ImageFormat::IntelHex
+                               ? QStringLiteral("Intel HEX")
+                               : QStringLiteral("S-record"))
+                      .arg(project.imageBase, 8, 16, QLatin1Char('0'))
+                      .arg(m_programData.size()));
+        if (project.imageBase != project.table.baseAddr)
+            appendLog(Messages::instruction(
+                QStringLiteral("程序数据起始地址 0x%1 与参数文件的 base_addr 0x%2 不同, "
+                               "参数按绝对地址定位")
+                    .arg(project.imageBase, 8, 16, QLatin1Char('0'))
+                    .arg(project.table.baseAddr, 8, 16, QLatin1Char('0'))));
     }
     appendLog(Messages::colouredValue(QStringLiteral("程序文件CRC16:"), Messages::purple,
                                       QStringLiteral("0x") + formatCrc16(crc16(m_programData))));

@@ -7,11 +7,14 @@
 #include "editor/editorpages.h"
 #include "image/crc16.h"
 #include "image/imagefile.h"
+#include "image/imageio.h"
 #include "image/savedname.h"
+#include "project/problemtext.h"
 #include "project/projectmodel.h"
 #include "project/projectsave.h"
 #include "project/readback.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
@@ -23,6 +26,30 @@ namespace {
 QString cannotWrite(const QString &path)
 {
     return Messages::promptText(QStringLiteral("无法写入 "), QDir::toNativeSeparators(path));
+}
+
+// What the save dialog of a program file shows: a flat binary's as it always was.
+struct SavedFormat
+{
+    QString title;
+    QString suffix;
+    QString filter;
+};
+
+SavedFormat savedFormatOf(ImageFormat format, const QString &openedPath)
+{
+    const QString suffix = savedSuffix(format, openedPath);
+    switch (format) {
+    case ImageFormat::Binary:
+        break;
+    case ImageFormat::IntelHex:
+        return {QStringLiteral("保存 hex 文件... 【】"), suffix, QStringLiteral("hex file(*.hex)")};
+    case ImageFormat::SRecord:
+        return {QStringLiteral("保存 S-record 文件... 【】"), suffix,
+                QStringLiteral("S-record file(*") + suffix + QLatin1Char(')')};
+    }
+    return {QStringLiteral("保存 bin 文件... 【】"), suffix,
+            QCoreApplication::translate("MainWindow", "bin file(*.bin)")};
 }
 
 // The name a save dialog proposes, in the folder of the project's file.
@@ -72,19 +99,23 @@ bool MainWindow::saveProgram()
 {
     if (!canSave() || !editorValuesAreValid())
         return false;
-    const std::optional<QByteArray> patched = patchedImage(*m_model);
+    const std::optional<ProgramImage> patched = patchedProgram(*m_model);
     if (!patched) {
         prompt(Messages::promptText(QStringLiteral("地址设置错误，超出文件范围")));
         return false;
     }
-    m_programData = *patched;
+    m_programData = patched->bytes;
 
+    // Saved in the format it was opened in; the checksum is the flat image's, whatever
+    // the format.
     const quint16 checksum = crc16(m_programData);
+    const SavedFormat format = savedFormatOf(patched->format, m_programPath);
     const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("保存 bin 文件... 【】"),
+        this, format.title,
         inFolder(dialogFolder(m_programPath),
-                 proposedProgramName(programStem(m_programPath), QDate::currentDate(), checksum)),
-        tr("bin file(*.bin)"));
+                 proposedProgramName(programStem(m_programPath), QDate::currentDate(), checksum,
+                                     format.suffix)),
+        format.filter);
     if (path.isNull())
         return false;
     if (checksumMismatch(path, checksum)) {
@@ -93,13 +124,16 @@ bool MainWindow::saveProgram()
         return false;
     }
 
-    switch (writeImageFile(path, m_programData)) {
+    FileStatus written;
+    switch (writeImageFile(path, writeProgramImage(*patched), &written)) {
     case ImageWrite::Written:
         break;
     case ImageWrite::CannotOpen:
+        logCannotWrite(path, written);
         prompt(Messages::promptText(QStringLiteral("无法打开 "), QDir::toNativeSeparators(path)));
         return false;
     case ImageWrite::CannotWrite:
+        logCannotWrite(path, written);
         prompt(cannotWrite(path));
         return false;
     }
@@ -110,6 +144,9 @@ bool MainWindow::saveProgram()
     const bool companionSaved = saveParameterFile(companion);
     appendLog(Messages::colouredValue(QStringLiteral("保存程序文件"), Messages::green,
                                       m_savedProgramPath));
+    if (patched->format != ImageFormat::Binary)
+        appendLog(QStringLiteral("文件名中的 cksum 为展开后程序映像的 CRC16: 0x") +
+                  formatCrc16(checksum));
     if (!companionSaved) {
         m_programValues = m_model->values();
         prompt(cannotWrite(companion));
@@ -120,9 +157,9 @@ bool MainWindow::saveProgram()
     const QVector<ReadBackFailure> failures = verifySavedProgram(
         *m_model, SavedProgram{path, m_programData, checksum, companion, savedValues(*m_model)});
     // Only an image proven to hold the values counts as holding them when it is flashed.
-    const bool imageProven = std::none_of(failures.cbegin(), failures.cend(), [&path](const ReadBackFailure &failure) {
-        return failure.path == path;
-    });
+    const bool imageProven =
+        std::none_of(failures.cbegin(), failures.cend(),
+                     [&path](const ReadBackFailure &failure) { return failure.path == path; });
     if (imageProven)
         m_programValues = m_model->values();
     if (!provenByReadBack(failures))
@@ -131,6 +168,13 @@ bool MainWindow::saveProgram()
     m_savedValues = m_programValues;
     prompt(Messages::promptText(QStringLiteral("保存成功")));
     return true;
+}
+
+void MainWindow::logCannotWrite(const QString &path, const FileStatus &status)
+{
+    appendLog(Messages::instruction(
+        QStringLiteral("无法写入 ") + QDir::toNativeSeparators(path).toHtmlEscaped() +
+        QStringLiteral(": ") + fileProblemText(status).toHtmlEscaped()));
 }
 
 bool MainWindow::canSave()
@@ -163,11 +207,9 @@ bool MainWindow::editorValuesAreValid()
 // logged with its reason, and the caller says so.
 bool MainWindow::saveParameterFile(const QString &path)
 {
-    QString error;
-    if (!saveParameterValues(*m_model, path, &error)) {
-        appendLog(Messages::instruction(QStringLiteral("无法写入 ") +
-                                        QDir::toNativeSeparators(path).toHtmlEscaped() +
-                                        QStringLiteral(": ") + error.toHtmlEscaped()));
+    const FileStatus written = saveParameterValues(*m_model, path);
+    if (!written.ok()) {
+        logCannotWrite(path, written);
         return false;
     }
     appendLog(Messages::colouredValue(QStringLiteral("保存参数文件"), Messages::green,

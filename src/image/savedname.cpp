@@ -26,16 +26,18 @@ QString programStem(const QString &programPath)
     return stem;
 }
 
-QString proposedProgramName(const QString &stem, const QDate &date, quint16 crc)
+QString proposedProgramName(const QString &stem, const QDate &date, quint16 crc,
+                            const QString &suffix)
 {
     return stem + QLatin1Char('_') + dateText(date) + QLatin1String("_cksum-") + formatCrc16(crc) +
-           QLatin1String(".bin");
+           suffix;
 }
 
 bool checksumMismatch(const QString &chosenPath, quint16 crc)
 {
     static const QRegularExpression checksumTail(
-        QStringLiteral("(\\d{4}-\\d{2}-\\d{2})_cksum-([a-fA-F0-9]+)\\.bin$"));
+        QStringLiteral("(\\d{4}-\\d{2}-\\d{2})_cksum-([a-fA-F0-9]+)\\."
+                       "(bin|hex|srec|s19|s28|s37|mot)$"));
     const QRegularExpressionMatch match = checksumTail.match(chosenPath);
     return match.hasMatch() && match.captured(2) != formatCrc16(crc);
 }

@@ -11,11 +11,14 @@
 // with an earlier "_<date>_cksum-<crc>" tail removed rather than extended.
 QString programStem(const QString &programPath);
 
-// <stem>_<yyyy-MM-dd>_cksum-<four hex digits>.bin
-QString proposedProgramName(const QString &stem, const QDate &date, quint16 crc);
+// <stem>_<yyyy-MM-dd>_cksum-<four hex digits><suffix>, the suffix of the image's format
+// (savedSuffix): ".bin" for a flat binary.
+QString proposedProgramName(const QString &stem, const QDate &date, quint16 crc,
+                            const QString &suffix = QStringLiteral(".bin"));
 
-// Whether a path ending in "<date>_cksum-<hex>.bin" names a checksum other than crc in
-// formatCrc16's spelling (case counts). A path without that tail never mismatches.
+// Whether a path ending in "<date>_cksum-<hex>" and a program file's suffix (.bin, .hex,
+// .srec, .s19, .s28, .s37, .mot) names a checksum other than crc in formatCrc16's spelling
+// (case counts). A path without that tail never mismatches.
 bool checksumMismatch(const QString &chosenPath, quint16 crc);
 
 // The parameter file beside a program file: same folder, the file's name with its last

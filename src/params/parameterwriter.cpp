@@ -4,18 +4,16 @@
 
 #include <QFileInfo>
 
-bool writeParameterValues(const QString &path, const QByteArray &sourceContent,
-                          const QVector<ParameterValue> &values, QString *error)
+FileStatus writeParameterValues(const QString &path, const QByteArray &sourceContent,
+                                const QVector<ParameterValue> &values)
 {
     ProfileFile file =
         QFileInfo::exists(path) ? ProfileFile(path) : ProfileFile(path, sourceContent);
     for (const ParameterValue &value : values) {
+        // The texts come from formatValue or an option's number: never a line break.
         if (!file.setValue("param" + QByteArray::number(value.number), "value", value.text))
-            break;
+            return FileStatus{FileProblem::WriteFailed, file.errorString()};
     }
-    if (file.errorString().isEmpty() && file.commit())
-        return true;
-    if (error)
-        *error = file.errorString();
-    return false;
+    file.commit();
+    return file.commitProblem();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fileaccess.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QVector>
@@ -14,7 +16,6 @@ struct ParameterValue
 // Writes the values into the parameter file at path in one atomic write; every other
 // line of the file stays as it was. A file that is not there yet is made from
 // sourceContent (the loaded parameter file) with the values in it. Either every value
-// lands or the folder is left as it was; false, with the reason in *error, when they did
-// not land.
-bool writeParameterValues(const QString &path, const QByteArray &sourceContent,
-                          const QVector<ParameterValue> &values, QString *error = nullptr);
+// lands or the folder is left as it was: the status says which, and why.
+FileStatus writeParameterValues(const QString &path, const QByteArray &sourceContent,
+                                const QVector<ParameterValue> &values);

@@ -1,30 +1,8 @@
 #include "project.h"
 
+#include "image/imagefile.h"
 #include "image/programimage.h"
 #include "params/profilefile.h"
-
-#include <QFile>
-#include <QFileInfo>
-
-namespace {
-
-// The whole of a regular file, or the reason it could not be had.
-bool readWholeFile(const QString &path, QByteArray *bytes, QString *reason)
-{
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        *reason = file.exists() ? file.errorString() : QStringLiteral("No such file");
-        return false;
-    }
-    *bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError || bytes->size() < file.size()) {
-        *reason = file.errorString();
-        return false;
-    }
-    return true;
-}
-
-} // namespace
 
 PairLoad loadPair(const QString &configPath, const QString &programPath)
 {
@@ -32,20 +10,35 @@ PairLoad loadPair(const QString &configPath, const QString &programPath)
     Project &project = load.project;
     project.configPath = configPath;
     project.programPath = programPath;
-    if (!readWholeFile(configPath, &project.configContent, &load.reason)) {
+    FileContent config = readParameterFileBytes(configPath);
+    if (!config.status.ok()) {
         load.problem = LoadProblem::ConfigUnreadable;
+        load.fileStatus = config.status;
         return load;
     }
+    project.configContent = config.bytes;
     project.table = readParameterTable(ProfileFile(configPath, project.configContent));
     if (!project.table.countValid) {
         load.problem = LoadProblem::ParamCountInvalid;
         return load;
     }
-    if (!readWholeFile(programPath, &project.image, &load.reason)) {
+    const FileContent program = readImageFile(programPath);
+    if (!program.status.ok()) {
         load.problem = LoadProblem::ProgramUnreadable;
+        load.fileStatus = program.status;
         return load;
     }
-    project.imageBase = project.table.baseAddr;
+    ImageReadResult read =
+        readProgramImage(imageFormatOf(programPath), program.bytes, project.table.baseAddr);
+    if (!read.ok()) {
+        load.problem = LoadProblem::ProgramUnreadable;
+        load.imageError = read.error;
+        return load;
+    }
+    project.image = std::move(read.image.bytes);
+    project.imageBase = read.image.startAddress;
+    project.imageFormat = read.image.format;
+    project.imageLayout = std::move(read.image.layout);
     const QVector<ParamInfo> &params = project.table.params;
     if (firstParamOutsideImage(params, params.size(), project.imageBase, project.image.size()) >= 0)
         load.problem = LoadProblem::AddressOutsideImage;

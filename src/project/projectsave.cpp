@@ -35,21 +35,31 @@ QVector<ParameterValue> savedValues(const ProjectModel &model)
     return values;
 }
 
-std::optional<QByteArray> patchedImage(const ProjectModel &model)
+std::optional<ProgramImage> patchedProgram(const ProjectModel &model)
 {
-    QByteArray image = model.project().image;
-    const quint32 base = model.project().imageBase;
+    const Project &project = model.project();
+    ProgramImage program{project.imageFormat, project.imageBase, project.image,
+                         project.imageLayout};
     for (int i = 0; i < model.paramCount(); ++i) {
-        if (!isSaved(model, i))
-            continue;
         const ParamInfo &param = model.params().at(i);
-        if (!patchValue(image, paramOffset(param.address, base), model.value(i), param.size))
+        if (!isSaved(model, i) || (param.size != 1 && param.size != 2 && param.size != 4))
+            continue;
+        const quint32 offset = paramOffset(param.address, program.startAddress);
+        if (!program.cover(offset, quint32(param.size)) ||
+            !patchValue(program.bytes, offset, model.value(i), param.size))
             return std::nullopt;
     }
-    return image;
+    return program;
 }
 
-bool saveParameterValues(const ProjectModel &model, const QString &path, QString *error)
+std::optional<QByteArray> patchedImage(const ProjectModel &model)
 {
-    return writeParameterValues(path, model.project().configContent, savedValues(model), error);
+    if (const std::optional<ProgramImage> program = patchedProgram(model))
+        return program->bytes;
+    return std::nullopt;
+}
+
+FileStatus saveParameterValues(const ProjectModel &model, const QString &path)
+{
+    return writeParameterValues(path, model.project().configContent, savedValues(model));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "image/flatimage.h"
 #include "params/parameterwriter.h"
 
 #include <QByteArray>
@@ -21,10 +22,13 @@ int firstInvalidValue(const ProjectModel &model);
 QVector<ParameterValue> savedValues(const ProjectModel &model);
 
 // The loaded image with every saved value patched in, in table order, so that a later
-// parameter decides the bytes it shares with an earlier one. Empty when a patch would make
-// the image larger than maxPatchedImageSize.
+// parameter decides the bytes it shares with an earlier one; in a HEX or S-record image
+// each patched range is kept among the data its file is written with, gaps included.
+// Empty when a patch would take the image past what it can hold.
+std::optional<ProgramImage> patchedProgram(const ProjectModel &model);
+// The flat bytes of patchedProgram.
 std::optional<QByteArray> patchedImage(const ProjectModel &model);
 
 // Writes the saved values into the parameter file at path, made from the loaded one when
-// it does not exist yet; false with the reason in *error when they did not land.
-bool saveParameterValues(const ProjectModel &model, const QString &path, QString *error);
+// it does not exist yet: the status says whether they landed, and why not.
+FileStatus saveParameterValues(const ProjectModel &model, const QString &path);

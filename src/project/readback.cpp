@@ -1,32 +1,39 @@
 #include "readback.h"
 
+#include "problemtext.h"
 #include "projectmodel.h"
 
 #include "image/crc16.h"
+#include "image/imagefile.h"
+#include "image/imageio.h"
 #include "image/programimage.h"
 #include "params/parameterfile.h"
 #include "params/profilefile.h"
 #include "params/valuetext.h"
 
-#include <QFile>
-
 namespace {
 
-// The file as it is on disk now, or a failure saying why it could not be read in full.
-bool readBack(const QString &path, QByteArray *bytes, QVector<ReadBackFailure> *failures)
+ReadBackFailure &failed(QVector<ReadBackFailure> *failures, ReadBackProblem problem,
+                        const QString &path)
 {
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        *bytes = file.readAll();
-        if (file.error() == QFileDevice::NoError && bytes->size() == file.size())
-            return true;
-    }
-    ReadBackFailure failure;
-    failure.problem = ReadBackProblem::FileUnreadable;
+    failures->append(ReadBackFailure{});
+    ReadBackFailure &failure = failures->last();
+    failure.problem = problem;
     failure.path = path;
-    failure.reason = file.errorString();
+    return failure;
+}
+
+// The file as it is on disk now, or a failure saying why it could not be read in full.
+bool readBack(const FileContent &file, const QString &path, QByteArray *bytes,
+              QVector<ReadBackFailure> *failures)
+{
+    if (file.status.ok()) {
+        *bytes = file.bytes;
+        return true;
+    }
+    ReadBackFailure &failure = failed(failures, ReadBackProblem::FileUnreadable, path);
+    failure.reason = fileProblemText(file.status);
     failure.text = QStringLiteral("无法读回: %1").arg(failure.reason);
-    failures->append(failure);
     return false;
 }
 
@@ -41,22 +48,31 @@ bool readsAsWritten(const ParamInfo &param, const QString &back, const QString &
 {
     if (back == written)
         return true;
-    const ValueReading backReading = readValue(param.type, back);
-    return backReading.exact && backReading.bits == readValue(param.type, written).bits;
+    const QString type = valueTypeOf(param);
+    const ValueReading backReading = readValue(type, back);
+    return backReading.exact && backReading.bits == readValue(type, written).bits;
 }
 
 QVector<ReadBackFailure> verifyImage(const ProjectModel &model, const SavedProgram &saved)
 {
     QVector<ReadBackFailure> failures;
-    QByteArray image;
-    if (!readBack(saved.imagePath, &image, &failures))
+    QByteArray fileBytes;
+    if (!readBack(readImageFile(saved.imagePath), saved.imagePath, &fileBytes, &failures))
         return failures;
+    // The file in its own format, taken back to the flat image it was written from.
+    const Project &project = model.project();
+    const ImageReadResult read =
+        readProgramImage(project.imageFormat, fileBytes, project.table.baseAddr);
+    if (!read.ok()) {
+        ReadBackFailure &failure =
+            failed(&failures, ReadBackProblem::FileUnreadable, saved.imagePath);
+        failure.reason = imageReadErrorText(*read.error);
+        failure.text = QStringLiteral("无法读回: %1").arg(failure.reason);
+        return failures;
+    }
+    const QByteArray &image = read.image.bytes;
     const auto fail = [&failures, &saved](ReadBackProblem problem) -> ReadBackFailure & {
-        failures.append(ReadBackFailure{});
-        ReadBackFailure &failure = failures.last();
-        failure.problem = problem;
-        failure.path = saved.imagePath;
-        return failure;
+        return failed(&failures, problem, saved.imagePath);
     };
 
     const quint16 crc = crc16(image);
@@ -117,15 +133,12 @@ QVector<ReadBackFailure> verifySavedValues(const ProjectModel &model, const QStr
 {
     QVector<ReadBackFailure> failures;
     QByteArray content;
-    if (!readBack(path, &content, &failures))
+    if (!readBack(readParameterFileBytes(path), path, &content, &failures))
         return failures;
     const ParameterTable table = readParameterTable(ProfileFile(path, content));
     if (!table.countValid) {
-        ReadBackFailure failure;
-        failure.problem = ReadBackProblem::ParamCountInvalid;
-        failure.path = path;
-        failure.text = QStringLiteral("读回的 params_count 无效");
-        failures.append(failure);
+        failed(&failures, ReadBackProblem::ParamCountInvalid, path).text =
+            QStringLiteral("读回的 params_count 无效");
         return failures;
     }
     for (const ParameterValue &value : values) {
@@ -136,15 +149,12 @@ QVector<ReadBackFailure> verifySavedValues(const ProjectModel &model, const QStr
             index < table.params.size() ? table.params.at(index).valueText : QString();
         if (readsAsWritten(param, back, written))
             continue;
-        ReadBackFailure failure;
-        failure.problem = ReadBackProblem::ValueDiffers;
-        failure.path = path;
+        ReadBackFailure &failure = failed(&failures, ReadBackProblem::ValueDiffers, path);
         failure.param = index;
         failure.expected = written;
         failure.found = back;
         failure.text = QStringLiteral("参数 %1 读回的值 %2 与写入的 %3 不同")
                            .arg(quotedName(param), back, written);
-        failures.append(failure);
     }
     return failures;
 }

@@ -242,7 +242,7 @@ private slots:
         QCOMPARE(load.project.configContent.isEmpty(), removeConfig);
         const bool unreadable = load.problem == LoadProblem::ConfigUnreadable ||
                                 load.problem == LoadProblem::ProgramUnreadable;
-        QCOMPARE(load.reason.isEmpty(), !unreadable);
+        QCOMPARE(load.fileStatus.ok(), !unreadable);
     }
 };
 

@@ -94,7 +94,7 @@ private slots:
                            "的字节读回为 00 00, 写入的是 00 00 78 41"};
         QTest::newRow("a removed image")
             << "image"
-            << "remove" << QStringList{"FileUnreadable image: 无法读回: No such file or directory"};
+            << "remove" << QStringList{"FileUnreadable image: 无法读回: 文件不存在"};
         QTest::newRow("a changed value in the parameter file")
             << "config"
             << "replace:value=4000:value=4001"
@@ -114,8 +114,7 @@ private slots:
             << QStringList{"ParamCountInvalid config: 读回的 params_count 无效"};
         QTest::newRow("a removed parameter file")
             << "config"
-            << "remove"
-            << QStringList{"FileUnreadable config: 无法读回: No such file or directory"};
+            << "remove" << QStringList{"FileUnreadable config: 无法读回: 文件不存在"};
     }
 
     void aChangeOnDiskIsCaught()
@@ -137,8 +136,7 @@ private slots:
         saved.configPath = companionConfigPath(saved.imagePath);
         saved.values = savedValues(model);
         QCOMPARE(writeImageFile(saved.imagePath, saved.image), ImageWrite::Written);
-        QString error;
-        QVERIFY2(saveParameterValues(model, saved.configPath, &error), qPrintable(error));
+        QVERIFY(saveParameterValues(model, saved.configPath).ok());
 
         const QString path = file == QLatin1String("image") ? saved.imagePath : saved.configPath;
         QByteArray bytes = readFile(path);

@@ -1,0 +1,73 @@
+#include "problemtext.h"
+
+#include "image/imageio.h"
+#include "params/fileaccess.h"
+
+namespace {
+
+QString withReason(const QString &text, const QString &reason)
+{
+    return reason.isEmpty() ? text : text + QStringLiteral(": ") + reason;
+}
+
+QString imageProblemText(ImageReadProblem problem)
+{
+    switch (problem) {
+    case ImageReadProblem::BadChecksum:
+        return QStringLiteral("记录的校验和不对");
+    case ImageReadProblem::NotHexadecimal:
+        return QStringLiteral("含有非十六进制字符");
+    case ImageReadProblem::ShortRecord:
+        return QStringLiteral("记录比其长度字段短");
+    case ImageReadProblem::MalformedRecord:
+        return QStringLiteral("记录格式错误");
+    case ImageReadProblem::UnknownRecordType:
+        return QStringLiteral("未知的记录类型");
+    case ImageReadProblem::ConflictingData:
+        return QStringLiteral("与前面的记录地址重叠且数据不同");
+    case ImageReadProblem::ImageTooLarge:
+        return QStringLiteral("程序映像超过 64 MiB (含空隙)");
+    case ImageReadProblem::AddressOverflow:
+        return QStringLiteral("数据超出 32 位地址范围");
+    case ImageReadProblem::MissingEndRecord:
+        return QStringLiteral("缺少文件结束记录");
+    case ImageReadProblem::CountMismatch:
+        return QStringLiteral("记录计数与数据记录数不符");
+    case ImageReadProblem::DataAfterEnd:
+        return QStringLiteral("结束记录之后还有内容");
+    case ImageReadProblem::NoRecords:
+        return QStringLiteral("没有任何记录");
+    }
+    return QString();
+}
+
+} // namespace
+
+QString fileProblemText(const FileStatus &status)
+{
+    switch (status.problem) {
+    case FileProblem::None:
+        break;
+    case FileProblem::DoesNotExist:
+        return QStringLiteral("文件不存在");
+    case FileProblem::NotRegularFile:
+        return QStringLiteral("不是普通文件");
+    case FileProblem::TooLarge:
+        return QStringLiteral("文件过大");
+    case FileProblem::CannotOpen:
+        return withReason(QStringLiteral("无法打开"), status.errorString);
+    case FileProblem::ReadFailed:
+        return withReason(QStringLiteral("读取失败"), status.errorString);
+    case FileProblem::Utf16:
+        return QStringLiteral("文件是 UTF-16 编码, 请另存为 UTF-8");
+    case FileProblem::WriteFailed:
+        return withReason(QStringLiteral("写入失败"), status.errorString);
+    }
+    return QString();
+}
+
+QString imageReadErrorText(const ImageReadError &error)
+{
+    const QString text = imageProblemText(error.problem);
+    return error.line > 0 ? QStringLiteral("第 %1 行: ").arg(error.line) + text : text;
+}
