@@ -92,6 +92,12 @@ DialogAnswerer::pressInMessageBox(const std::function<QAbstractButton *(QMessage
     return *this;
 }
 
+DialogAnswerer &DialogAnswerer::answerWith(const std::function<void(QWidget *)> &step)
+{
+    m_steps.enqueue(step);
+    return *this;
+}
+
 DialogAnswerer &DialogAnswerer::chooseFromMenu(const QString &actionText)
 {
     m_steps.enqueue([this, actionText](QWidget *popup) {

@@ -48,6 +48,8 @@ public:
     // The next dialog is a message box of buttons of its own: record it, then press the one
     // of that text.
     DialogAnswerer &answerQuestion(const QString &buttonText);
+    // The next dialog is handed to step, which must close it.
+    DialogAnswerer &answerWith(const std::function<void(QWidget *dialog)> &step);
     // The next popup is a menu: trigger its action of that text.
     DialogAnswerer &chooseFromMenu(const QString &actionText);
     // The next dialog is a file dialog: select the path and accept.

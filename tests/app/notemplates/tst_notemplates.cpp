@@ -79,11 +79,14 @@ private slots:
         QCOMPARE(speed->text(), QStringLiteral("6000"));
         QCOMPARE(window.model()->value(1), 6000u);
 
+        // Auto Program would hand over the template that failed to load: it refuses too.
+        answerer.answerMessageBox();
         clickButton(&window, "pushButton_SaveConfig");
         clickButton(&window, "pushButton_SaveProgram");
+        clickButton(&window, "pushButton_AutoProgram");
         VERIFY_ALL_ANSWERED(answerer);
         const QString notLoaded = QStringLiteral("<p style='line-height:30px'>请先打开文件！</p>");
-        QCOMPARE(answerer.messageTexts().mid(2), QStringList({notLoaded, notLoaded}));
+        QCOMPARE(answerer.messageTexts().mid(2), QStringList({notLoaded, notLoaded, notLoaded}));
     }
 
     // The test before left the open state at "AllIsOpen"; a window made now has chosen

@@ -1,0 +1,224 @@
+// The check of a pair on the real window: its findings after a load, on their rows and in
+// 检查结果; values taken from the image or from another file; each save read back.
+#include "app/comparedialog.h"
+#include "app/findingsdialog.h"
+#include "app/mainwindow.h"
+#include "editor/editorpages.h"
+#include "params/valuetext.h"
+#include "project/projectmodel.h"
+
+#include "dialoganswerer.h"
+#include "savingfixture.h"
+#include "windowdriver.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+namespace {
+
+// The fixture's pair, with the speed limit at 9000 in the parameter file: out of its range
+// 100~6000, and not the 3000 the image holds.
+QByteArray mismatchedConfig()
+{
+    return SavingFixture::configText().replace("value=3000", "value=9000");
+}
+
+QWidget *editorOf(const MainWindow &window, int index)
+{
+    return window.editor()->editorsOf(index).value(0);
+}
+
+void openMenuOf(QWidget *editor)
+{
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                            editor->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(editor, &event);
+}
+
+} // namespace
+
+class FindingsTest : public QObject
+{
+    Q_OBJECT
+
+    SavingFixture m_files;
+    QString m_config;
+
+    void openPair(MainWindow &window, const QString &config)
+    {
+        DialogAnswerer answerer;
+        answerer.answerFileDialog(m_files.program()).answerFileDialog(config);
+        clickButton(&window, "pushButton_OpenProgram");
+        clickButton(&window, "pushButton_OpenConfig");
+        VERIFY_ALL_ANSWERED(answerer);
+        QVERIFY(window.projectLoaded());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_config = m_files.path(QStringLiteral("mismatched.ini"));
+        QVERIFY(writeFile(m_config, mismatchedConfig()));
+    }
+
+    void findingsAreLoggedListedAndMarked()
+    {
+        MainWindow window;
+        openPair(window, m_config);
+        const QVector<Finding> &findings = window.findings();
+        QVERIFY(std::any_of(findings.cbegin(), findings.cend(), [](const Finding &finding) {
+            return finding.kind == FindingKind::OutOfRange && finding.param == 1;
+        }));
+        QVERIFY(std::any_of(findings.cbegin(), findings.cend(), [](const Finding &finding) {
+            return finding.kind == FindingKind::ImageDiffers && finding.param == 1;
+        }));
+        QCOMPARE(logLines(&window).last(),
+                 QStringLiteral("检查发现 %1 个问题, 详见“检查结果”").arg(findings.size()));
+        QWidget *speed = editorOf(window, 1);
+        QVERIFY(
+            speed->toolTip().contains(QStringLiteral("程序中的值 3000 与参数文件的值 9000 不同")));
+        QVERIFY(!editorOf(window, 0)->toolTip().contains(QStringLiteral("程序中的值")));
+
+        // 检查结果 lists them; a click on one brings its row to the front.
+        window.show();
+        auto *button = window.findChild<QPushButton *>(QStringLiteral("pushButton_Findings"));
+        QCOMPARE(button->text(), QStringLiteral("检查结果 (%1)").arg(findings.size()));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTableWidget *table = window.findingsDialog()->table();
+        QVERIFY(window.findingsDialog()->isVisible());
+        QCOMPARE(table->rowCount(), findings.size());
+        int speedRow = -1;
+        for (int row = 0; row < table->rowCount() && speedRow < 0; ++row) {
+            if (table->item(row, 0)->text() == QStringLiteral("#2 最高转速"))
+                speedRow = row;
+        }
+        QVERIFY(speedRow >= 0);
+        editorOf(window, 3)->setFocus();
+        emit table->cellClicked(speedRow, 1);
+        QCOMPARE(QApplication::focusWidget(), speed);
+    }
+
+    void theTemplatePairHasNoFindings()
+    {
+        MainWindow window;
+        QVERIFY(window.findings().isEmpty());
+        QVERIFY(!logLines(&window).join(QLatin1Char('\n')).contains(QStringLiteral("检查发现")));
+        QVERIFY(
+            !window.findChild<QPushButton *>(QStringLiteral("pushButton_Findings"))->isEnabled());
+    }
+
+    // 从程序读取 takes the image's value as one step that can be undone.
+    void aValueIsTakenFromTheImage()
+    {
+        MainWindow window;
+        openPair(window, m_config);
+        DialogAnswerer answerer;
+        answerer.chooseFromMenu(QStringLiteral("从程序读取"));
+        openMenuOf(editorOf(window, 1));
+        VERIFY_ALL_ANSWERED(answerer);
+        QCOMPARE(window.model()->value(1), 3000u);
+        QCOMPARE(qobject_cast<QLineEdit *>(editorOf(window, 1))->text(), QStringLiteral("3000"));
+        window.undoStack()->undo();
+        QCOMPARE(window.model()->value(1), 9000u);
+    }
+
+    // Compare with another parameter file and with an image; the ticked values are taken.
+    void valuesAreTakenFromAnotherFile_data()
+    {
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("a parameter file")
+            << "other.ini" << QStringList{"最高转速:9000:4000", "过流阈值:12.5:1.5"};
+        QTest::newRow("an image") << "motor.bin"
+                                  << QStringList{"最高转速:9000:3000", "隐藏:7:4294967295"};
+    }
+
+    void valuesAreTakenFromAnotherFile()
+    {
+        QFETCH(QString, other);
+        QFETCH(QStringList, rows);
+        QVERIFY(writeFile(m_files.path(QStringLiteral("other.ini")),
+                          SavingFixture::configText()
+                              .replace("value=3000", "value=4000")
+                              .replace("value=12.5", "value=1.5")));
+        MainWindow window;
+        openPair(window, m_config);
+        QStringList shown;
+        DialogAnswerer answerer;
+        answerer.answerFileDialog(m_files.path(other)).answerWith([&shown](QWidget *dialog) {
+            auto *compare = qobject_cast<CompareDialog *>(dialog);
+            QTableWidget *table = compare->table();
+            for (int row = 0; row < table->rowCount(); ++row)
+                shown << table->item(row, 0)->text() + QLatin1Char(':') +
+                             table->item(row, 2)->text() + QLatin1Char(':') +
+                             table->item(row, 3)->text();
+            // Only the first row is taken.
+            for (int row = 1; row < table->rowCount(); ++row)
+                table->item(row, 0)->setCheckState(Qt::Unchecked);
+            QMetaObject::invokeMethod(compare, "accept", Qt::QueuedConnection);
+        });
+        clickButton(&window, "pushButton_Compare");
+        VERIFY_ALL_ANSWERED(answerer);
+        QCOMPARE(shown, rows);
+        QCOMPARE(window.model()->text(1), rows.first().section(QLatin1Char(':'), 2));
+        QVERIFY(!window.model()->isChanged(2) && !window.model()->isChanged(4)); // not ticked
+    }
+
+    // A file changed on disk between the write and the read-back is caught and reported;
+    // the save is never called a success.
+    void aSaveIsReadBack_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("changed");
+        QTest::newRow("Save Program, its image changed") << "pushButton_SaveProgram"
+                                                         << "readback.bin"
+                                                         << "readback.bin";
+        QTest::newRow("Save Program, its parameter file changed") << "pushButton_SaveProgram"
+                                                                  << "readback.bin"
+                                                                  << "readback.ini";
+        QTest::newRow("Save Config") << "pushButton_SaveConfig"
+                                     << "readback.ini"
+                                     << "readback.ini";
+    }
+
+    void aSaveIsReadBack()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, target);
+        QFETCH(QString, changed);
+        MainWindow window;
+        openPair(window, m_files.config());
+        typeInto(editorOf(window, 1), QStringLiteral("4000"));
+        QTemporaryDir out;
+        const QString changedPath = QDir(out.path()).filePath(changed);
+        window.setBeforeReadBack([changedPath] {
+            QByteArray bytes = readFile(changedPath);
+            bytes.replace("value=4000", "value=4001");
+            if (changedPath.endsWith(QLatin1String(".bin")))
+                bytes[0x7C04] = char(0x42);
+            writeFile(changedPath, bytes);
+        });
+        DialogAnswerer answerer;
+        answerer.answerFileDialog(QDir(out.path()).filePath(target)).answerMessageBox();
+        clickButton(&window, button.toLatin1().constData());
+        VERIFY_ALL_ANSWERED(answerer);
+        QCOMPARE(answerer.messageTexts(),
+                 QStringList{QStringLiteral("<p style='line-height:30px'>读回校验失败 ") +
+                             QDir::toNativeSeparators(changedPath) + QStringLiteral("</p>")});
+        QVERIFY(
+            logLines(&window)
+                .join(QLatin1Char('\n'))
+                .contains(QStringLiteral("读回校验失败 ") + QDir::toNativeSeparators(changedPath)));
+    }
+};
+
+QTEST_MAIN(FindingsTest)
+#include "tst_findings.moc"
