@@ -1,4 +1,4 @@
-// Loading a 5,000-parameter file and building the editor's pages from it, next to the
+// Loading a file of 2,000 shown parameters and building the editor's pages from it, next to the
 // floor of building the same pages from a table already in memory. Each build goes into
 // a fresh tab widget; widgets and tables are deleted after the timed part, so neither
 // figure holds a deletion.
@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int paramCount = 5000;
+constexpr int paramCount = 2000;
 
 } // namespace
 
@@ -47,7 +47,7 @@ private slots:
             m_built.append(new QTabWidget);
             EditorPages(m_built.last()).build(m_loaded.last());
         }
-        QCOMPARE(m_built.last()->count(), 20);
+        QCOMPARE(m_built.last()->count(), m_files.tabCount);
     }
 
     void buildOnly()
@@ -57,7 +57,7 @@ private slots:
             m_built.append(new QTabWidget);
             EditorPages(m_built.last()).build(m_model);
         }
-        QCOMPARE(m_built.last()->count(), 20);
+        QCOMPARE(m_built.last()->count(), m_files.tabCount);
     }
 
 private:

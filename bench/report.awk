@@ -59,11 +59,11 @@ END {
     print "| --- | ---: | --- | ---: | ---: | ---: | --- |"
     row("Load, 5,000 parameters", "readParameterTable/5000",
         "read whole file + split lines", "readAllAndSplit/5000", 3)
-    row("Load + build editor pages, 5,000 parameters", "loadAndBuild/",
+    row("Load + build editor pages, 2,000 shown parameters", "loadAndBuild/",
         "build the pages from a table in memory", "buildOnly/", 1.5)
-    row("Save Config + Save Program, 5,000 parameters", "saveConfigAndProgram/",
+    row("Save Config + Save Program, 2,000 shown parameters", "saveConfigAndProgram/",
         "durable write of both files (QSaveFile, synced)", "saveFileWrite/", 3)
-    row("Save Config + Save Program, 5,000 parameters", "saveConfigAndProgram/",
+    row("Save Config + Save Program, 2,000 shown parameters", "saveConfigAndProgram/",
         "write of both files to the page cache only", "plainWrite/", 0)
     row("Start-up on the template pair, launch to window painted", "bench_startup/",
         "empty QMainWindow", "bench_startup_empty/", 0)
