@@ -87,7 +87,7 @@ END {
     row("Save Config + Save Program, 2,000 shown parameters", "saveConfigAndProgram/",
         "write of both files to the page cache only", "plainWrite/", 0)
     row("Start-up on the template pair, launch to window painted", "bench_startup/",
-        "empty QMainWindow", "bench_startup_empty/", 0)
+        "the same window bare: its form shown, no project", "bench_startup_empty/", 1.2)
     pairRatios("saveFileWrite/", "plainWrite/")
     printf "\nWriting the same two files through QSaveFile alone, with no parameter work, takes %.2f ms:\n", median("saveFileWrite/")
     printf "%.1f× the plain write.\n", ratioMedian
