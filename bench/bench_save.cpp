@@ -1,6 +1,6 @@
-// Saving a 5,000-parameter project from its model, Save Config's work and then
-// Save Program's, next to the floor of plainly writing two files of the same sizes, and
-// to writing them through save files alone, which adds what durable replacement costs.
+// Saving a project of 2,000 shown parameters from its model, Save Config's work and then
+// Save Program's, next to the floor of plainly writing two files of the same sizes, and to
+// writing them through save files alone, which adds what durable replacement costs.
 // Every write goes to a new name, so that none replaces an earlier file.
 #include "generate.h"
 
@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int paramCount = 5000;
+constexpr int paramCount = 2000;
 
 QByteArray readFile(const QString &path)
 {
@@ -51,6 +51,7 @@ private slots:
         const PairLoad load = loadPair(m_project.parameterPath, m_project.imagePath);
         QVERIFY(load.ok());
         m_model = new ProjectModel(load.project, this);
+        QCOMPARE(savedValues(*m_model).size(), m_project.shownCount);
         m_image = readFile(m_project.imagePath);
         QVERIFY(!m_image.isEmpty());
         m_configBytes.fill('x', int(QFileInfo(m_project.parameterPath).size()));

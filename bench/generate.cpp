@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int tabCount = 20;
+constexpr int maxValueBytes = 259;
 constexpr quint32 baseAddr = 0x08000000;
 constexpr quint32 firstVarOffset = 0x1000;
 constexpr int imageAlignment = 0x1000;
@@ -54,21 +54,32 @@ QByteArray paramSection(int i)
            "\r\n";
 }
 
-QByteArray commonSection(int count)
+// A line "key=value" whose value a reader keeps whole: a longer value would be cut, and the
+// benchmarks would measure less than they say.
+QByteArray profileLine(const QByteArray &key, const QByteArray &value)
 {
-    QByteArray text = "[common]\r\nparams_count=" + QByteArray::number(count) +
-                      "\r\nbase_addr=0x08000000\r\nchip_series=MC-DEMO\r\ntabs=";
+    if (value.size() > maxValueBytes)
+        qFatal("%s is %d bytes long, more than a profile value keeps", key.constData(),
+               int(value.size()));
+    return key + '=' + value + "\r\n";
+}
+
+// Consecutive runs of parameters, one run per tab, as related parameters sit together.
+QByteArray commonSection(int count, int tabCount, int shownCount)
+{
+    QByteArray titles;
     for (int tab = 0; tab < tabCount; ++tab)
-        text += (tab ? "|参数组" : "参数组") + QByteArray::number(tab + 1);
-    text += "\r\n";
-    // Consecutive runs of parameters, one run per tab, as related parameters sit together.
+        titles += (tab ? "|G" : "G") + QByteArray::number(tab + 1);
+    QByteArray text = "[common]\r\n" + profileLine("params_count", QByteArray::number(count)) +
+                      profileLine("base_addr", "0x08000000") +
+                      profileLine("chip_series", "MC-DEMO") + profileLine("tabs", titles);
     for (int tab = 0; tab < tabCount; ++tab) {
-        text += "tab" + QByteArray::number(tab + 1) + "param=";
-        const int first = tab * count / tabCount + 1;
-        const int last = (tab + 1) * count / tabCount;
+        const int first = tab * paramsPerTab + 1;
+        const int last = qMin(first + paramsPerTab - 1, shownCount);
+        QByteArray numbers;
         for (int number = first; number <= last; ++number)
-            text += (number > first ? "," : "") + QByteArray::number(number);
-        text += "\r\n";
+            numbers += (number > first ? "," : "") + QByteArray::number(number);
+        text += profileLine("tab" + QByteArray::number(tab + 1) + "param", numbers);
     }
     return text + "\r\n";
 }
@@ -85,14 +96,16 @@ void writeFile(const QString &path, const QByteArray &bytes)
 GeneratedProject generateProject(const QString &folder, int count)
 {
     QDir().mkpath(folder);
-    QByteArray text = commonSection(count);
+    const int shownCount = qMin(count, paramsPerTab * maxTabCount);
+    const int tabCount = (shownCount + paramsPerTab - 1) / paramsPerTab;
+    QByteArray text = commonSection(count, tabCount, shownCount);
     for (int i = 0; i < count; ++i)
         text += paramSection(i);
 
     const int imageSize =
         (int(firstVarOffset) + 4 * count + imageAlignment - 1) / imageAlignment * imageAlignment;
     const GeneratedProject project{folder + QStringLiteral("/Bench.ini"),
-                                   folder + QStringLiteral("/Bench.bin")};
+                                   folder + QStringLiteral("/Bench.bin"), tabCount, shownCount};
     writeFile(project.parameterPath, text);
     writeFile(project.imagePath, QByteArray(imageSize, char(0xFF)));
     return project;

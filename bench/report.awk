@@ -1,7 +1,8 @@
 # The table of figures that scripts/bench prints, in Markdown, from lines of
-# "function","tag","metric",ms,total,iterations,round (awk -F,). A figure and its floor
-# measured in the same round make one ratio; the table gives the median of those ratios
-# and their range, which shows how steady the machine was.
+# "function","tag","metric",ms,total,iterations,round (awk -F,), and of
+# "function","tag","rows",rows,,,round for the benchmarks that build editor rows. A figure
+# and its floor measured in the same round make one ratio; the table gives the median of
+# those ratios and their range, which shows how steady the machine was.
 
 function sorted(list, v,    n, i, j, t) {
     n = split(list, v, " ")
@@ -35,11 +36,24 @@ function pairRatios(key, floorKey,    r, list, v, n) {
 
 function grouped(n) { return n >= 1000 ? grouped(int(n / 1000)) sprintf(",%03d", n % 1000) : n }
 
+# The rows a benchmark built, or their range if its rounds built different numbers.
+function rowsOf(key) {
+    if (!(key in rowsLow)) return "—"
+    if (rowsLow[key] == rowsHigh[key]) return grouped(rowsLow[key])
+    return grouped(rowsLow[key]) "–" grouped(rowsHigh[key])
+}
+
+function rowsBuilt(key, floorKey) {
+    if (!(key in rowsLow) && !(floorKey in rowsLow)) return "—"
+    if (rowsOf(key) == rowsOf(floorKey)) return rowsOf(key)
+    return rowsOf(key) " (floor " rowsOf(floorKey) ")"
+}
+
 function row(name, key, floorName, floorKey, limit,    verdict) {
     pairRatios(key, floorKey)
     verdict = !limit ? "none set" : sprintf("≤ %g×: %s", limit, ratioMedian <= limit ? "met" : "**missed**")
-    printf "| %s | %.2f | %s | %.2f | %.2f× | %.2f–%.2f× | %s |\n", name, median(key), floorName,
-        median(floorKey), ratioMedian, ratioLow, ratioHigh, verdict
+    printf "| %s | %.2f | %s | %.2f | %.2f× | %.2f–%.2f× | %s | %s |\n", name, median(key), floorName,
+        median(floorKey), ratioMedian, ratioLow, ratioHigh, verdict, rowsBuilt(key, floorKey)
 }
 
 # The image format rows are tagged "<format>:<file bytes>"; their throughput comes from it.
@@ -61,6 +75,11 @@ function formatRow(format,    bytes, readKey, writeKey, readMs, writeMs) {
         fileBytes[tag[1]] = tag[2]
     }
     key = $1 "/" $2
+    if ($3 == "rows") {
+        if (!(key in rowsLow) || $4 + 0 < rowsLow[key]) rowsLow[key] = $4 + 0
+        if (!(key in rowsHigh) || $4 + 0 > rowsHigh[key]) rowsHigh[key] = $4 + 0
+        next
+    }
     times[key] = times[key] " " $4
     at[key, $7] = $4
     if ($7 > lastRound) lastRound = $7
@@ -71,22 +90,24 @@ END {
     printf "of Qt Test's median of 5 runs, the floor measured beside its figure in each round; a ratio\n"
     printf "is the median of the rounds' own ratios, with their range. Start-up: %d launches of each.\n\n", launches
 
-    print "| Figure | Time (ms) | Floor | Floor (ms) | Ratio | Range | Limit |"
-    print "| --- | ---: | --- | ---: | ---: | ---: | --- |"
+    print "| Figure | Time (ms) | Floor | Floor (ms) | Ratio | Range | Limit | Rows built |"
+    print "| --- | ---: | --- | ---: | ---: | ---: | --- | ---: |"
     row("Load, 5,000 parameters", "readParameterTable/5000",
         "read whole file + split lines", "readAllAndSplit/5000", 3)
-    row("Load + build editor pages, 5,000 parameters", "loadAndBuild/",
-        "build the pages from a table in memory", "buildOnly/", 1.5)
-    row("Save Config + Save Program, 5,000 parameters", "saveConfigAndProgram/",
+    row("Open a pair of 2,000 shown parameters: load, model, pages shown", "openPair/",
+        "build the same pages from a model in memory", "buildOnly/", 1.5)
+    row("Close those pages, as the next pair's load does", "closeShown/",
+        "build the same pages from a model in memory", "buildOnly/", 1)
+    row("Save Config + Save Program, 2,000 shown parameters", "saveConfigAndProgram/",
         "durable write of both files (QSaveFile, synced)", "saveFileWrite/", 3)
-    row("Save Config + Save Program, 5,000 parameters", "saveConfigAndProgram/",
+    row("Save Config + Save Program, 2,000 shown parameters", "saveConfigAndProgram/",
         "write of both files to the page cache only", "plainWrite/", 0)
     row("Check of a pair, 2,000 parameters, clean", "checkPair/clean",
         "load of the pair (loadPair)", "loadPair/", 0.1)
     row("Check of a pair, 2,000 parameters, every value unlike the image's", "checkPair/erased",
         "load of the pair (loadPair)", "loadPair/", 0)
     row("Start-up on the template pair, launch to window painted", "bench_startup/",
-        "empty QMainWindow", "bench_startup_empty/", 0)
+        "the same window bare: its form shown, no project", "bench_startup_empty/", 1.2)
     pairRatios("saveFileWrite/", "plainWrite/")
     printf "\nWriting the same two files through QSaveFile alone, with no parameter work, takes %.2f ms:\n", median("saveFileWrite/")
     printf "%.1f× the plain write.\n", ratioMedian

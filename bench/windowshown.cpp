@@ -1,7 +1,10 @@
 #include "windowshown.h"
 
+#include "editorrows.h"
+
 #include <QApplication>
 #include <QMainWindow>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <chrono>
@@ -23,20 +26,22 @@ protected:
         auto *window = qobject_cast<QMainWindow *>(static_cast<QWidget *>(watched)->window());
         if (!window || !window->isVisible())
             return false;
-        report();
+        report(window);
         qApp->removeEventFilter(this);
         QTimer::singleShot(0, window, &QWidget::close);
         return false;
     }
 
 private:
-    static void report()
+    static void report(const QMainWindow *window)
     {
         const double now =
             std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
                 .count();
+        const auto *tabs = window->findChild<QTabWidget *>();
+        const int rows = tabs ? editorRowCount(tabs) : 0;
         const double launched = qEnvironmentVariable("TORVANE_BENCH_LAUNCHED").toDouble();
-        std::printf("shown %.3f\n", (now - launched) * 1000.0);
+        std::printf("shown %.3f rows %d\n", (now - launched) * 1000.0, rows);
         std::fflush(stdout);
     }
 };
