@@ -4,7 +4,7 @@
 // (removing them, as the next pair's load does) next to building them. A figure ends once
 // the window has laid out and painted its first page. The work between runs (removing the
 // pages of the last run, or building the pages that a close removes) is not timed. Each
-// figure reports the rows it built.
+// figure reports the rows it built. A keystroke in the search field filters those rows.
 #include "barewindow.h"
 #include "editorrows.h"
 #include "generate.h"
@@ -13,12 +13,15 @@
 #include "app/mainwindowform.h"
 #include "app/startup.h"
 #include "editor/editorpages.h"
+#include "editor/valueedits.h"
+#include "project/paircheck.h"
 #include "project/projectmodel.h"
 
 #include <QMainWindow>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QtTest>
 
 #include <memory>
@@ -43,6 +46,7 @@ private slots:
         const PairLoad load = loadPair(m_files.parameterPath, m_files.imagePath);
         QVERIFY(load.ok());
         m_model = std::make_unique<ProjectModel>(load.project);
+        m_edits = std::make_unique<ValueEdits>(m_model.get(), &m_undoStack);
         setUpBareWindow(&m_window, &m_form);
         m_window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&m_window));
@@ -52,16 +56,26 @@ private slots:
     void cleanup()
     {
         m_pages->clear();
+        m_openedEdits.reset();
         m_opened.reset();
     }
 
+    // What the window does when a pair is opened: the load, the check of the pair, the
+    // model with its undo steps, and the pages with the findings on their rows.
     void openPair()
     {
         benchmarkPart([this] { cleanup(); },
                       [this] {
-                          m_opened = std::make_unique<ProjectModel>(
-                              loadPair(m_files.parameterPath, m_files.imagePath).project);
-                          m_pages->build(m_opened.get());
+                          const PairLoad load = loadPair(m_files.parameterPath, m_files.imagePath);
+                          const QVector<Finding> findings = checkPair(load.project);
+                          m_opened = std::make_unique<ProjectModel>(load.project);
+                          m_openedEdits =
+                              std::make_unique<ValueEdits>(m_opened.get(), &m_undoStack);
+                          m_pages->build(m_opened.get(), m_openedEdits.get());
+                          QHash<int, QStringList> notes;
+                          for (const Finding &finding : findings)
+                              notes[finding.param].append(finding.text);
+                          m_pages->setNotes(notes);
                           settle();
                       });
         checkBuilt(shown());
@@ -71,7 +85,7 @@ private slots:
     {
         benchmarkPart([this] { m_pages->clear(); },
                       [this] {
-                          m_pages->build(m_model.get());
+                          m_pages->build(m_model.get(), m_edits.get());
                           settle();
                       });
         checkBuilt(shown());
@@ -82,7 +96,7 @@ private slots:
         Shown removed;
         benchmarkPart(
             [this, &removed] {
-                m_pages->build(m_model.get());
+                m_pages->build(m_model.get(), m_edits.get());
                 settle();
                 removed = shown();
             },
@@ -92,6 +106,27 @@ private slots:
             });
         QCOMPARE(m_form.tabWidget->count(), 0);
         checkBuilt(removed);
+    }
+
+    // One keystroke in the search field: the rows of every page filtered again, the
+    // current page laid out and painted. The queries grow a character at a time and start
+    // again, as typing a name and clearing it does.
+    void searchKeystroke()
+    {
+        m_pages->build(m_model.get(), m_edits.get());
+        settle();
+        const QStringList queries = {QStringLiteral("g"),         QStringLiteral("g_"),
+                                     QStringLiteral("g_param"),   QStringLiteral("g_param1"),
+                                     QStringLiteral("g_param12"), QString()};
+        int keystroke = 0;
+        int shownRows = 0;
+        QBENCHMARK
+        {
+            shownRows = m_pages->filterRows(queries.at(keystroke++ % queries.size()), false);
+            settle();
+        }
+        qInfo("rows built: %d", editorRowCount(m_form.tabWidget));
+        QVERIFY(shownRows >= 0);
     }
 
 private:
@@ -133,8 +168,11 @@ private:
 
     QTemporaryDir m_dir;
     GeneratedProject m_files;
+    QUndoStack m_undoStack;
     std::unique_ptr<ProjectModel> m_model;
+    std::unique_ptr<ValueEdits> m_edits;
     std::unique_ptr<ProjectModel> m_opened; // the model of the last pair opened
+    std::unique_ptr<ValueEdits> m_openedEdits;
     QMainWindow m_window;
     MainWindowForm m_form;
     EditorPages *m_pages = nullptr;

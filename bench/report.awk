@@ -98,6 +98,9 @@ END {
         "build the same pages from a model in memory", "buildOnly/", 1.5)
     row("Close those pages, as the next pair's load does", "closeShown/",
         "build the same pages from a model in memory", "buildOnly/", 1)
+    keystroke = median("searchKeystroke/")
+    printf "| One keystroke in the search field over those rows, laid out and painted | %.2f | one frame | 16.00 | %.2f× | — | ≤ 16 ms: %s | %s |\n",
+        keystroke, keystroke / 16, keystroke <= 16 ? "met" : "**missed**", rowsOf("searchKeystroke/")
     row("Save Config + Save Program, 2,000 shown parameters", "saveConfigAndProgram/",
         "durable write of both files (QSaveFile, synced)", "saveFileWrite/", 3)
     row("Save Config + Save Program, 2,000 shown parameters", "saveConfigAndProgram/",

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -341,8 +342,10 @@ int EditorPages::filterRows(const QString &query, bool onlyChanged)
     }
     const bool filtering = !m_query.isEmpty() || onlyChanged;
     int firstPage = -1;
+    // Only the tab is dimmed: disabling a page would restyle every widget on it.
+    QTabBar *tabBar = m_tabWidget->tabBar();
     for (int page = 0; page < m_tabWidget->count(); ++page) {
-        m_tabWidget->setTabEnabled(page, !filtering || shownOnPage[page] > 0);
+        tabBar->setTabEnabled(page, !filtering || shownOnPage[page] > 0);
         if (firstPage < 0 && shownOnPage[page] > 0)
             firstPage = page;
     }
@@ -371,7 +374,7 @@ void EditorPages::showEditor(int index)
         return;
     const Row &row = m_rows.at(rows.first());
     row.widget->setVisible(true);
-    m_tabWidget->setTabEnabled(row.page, true);
+    m_tabWidget->tabBar()->setTabEnabled(row.page, true);
     m_tabWidget->setCurrentIndex(row.page);
     if (auto *scrollArea = qobject_cast<QScrollArea *>(m_tabWidget->widget(row.page)))
         scrollArea->ensureWidgetVisible(row.editor);

@@ -16,6 +16,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -209,8 +210,8 @@ private slots:
         for (int index = 0; index < 4; ++index)
             QCOMPARE(rowShown(editorOf(window, index)), found.contains(index));
         const QTabWidget *tabs = window.form()->tabWidget;
-        QCOMPARE(tabs->isTabEnabled(0), found.contains(0) || found.contains(1));
-        QCOMPARE(tabs->isTabEnabled(1), found.contains(2) || found.contains(3));
+        QCOMPARE(tabs->tabBar()->isTabEnabled(0), found.contains(0) || found.contains(1));
+        QCOMPARE(tabs->tabBar()->isTabEnabled(1), found.contains(2) || found.contains(3));
         if (!found.isEmpty())
             QCOMPARE(tabs->currentIndex(), found.first() < 2 ? 0 : 1);
 
@@ -218,7 +219,7 @@ private slots:
         QVERIFY(field->text().isEmpty());
         for (int index = 0; index < 4; ++index)
             QVERIFY(rowShown(editorOf(window, index)));
-        QVERIFY(tabs->isTabEnabled(0) && tabs->isTabEnabled(1));
+        QVERIFY(tabs->tabBar()->isTabEnabled(0) && tabs->tabBar()->isTabEnabled(1));
         QCOMPARE(textOf(window, 3), QStringLiteral("0x10")); // kept while hidden
         QCOMPARE(window.model()->value(3), 16u);
     }
@@ -233,10 +234,11 @@ private slots:
             QStringLiteral("checkBox_OnlyChanged"));
         toggle->click();
         QVERIFY(!rowShown(editorOf(window, 0)) && rowShown(editorOf(window, 1)));
-        QVERIFY(!window.form()->tabWidget->isTabEnabled(1));
+        QVERIFY(!window.form()->tabWidget->tabBar()->isTabEnabled(1));
         QCOMPARE(window.form()->tabWidget->widget(0), pages); // hidden, never rebuilt
         toggle->click();
-        QVERIFY(rowShown(editorOf(window, 0)) && window.form()->tabWidget->isTabEnabled(1));
+        QVERIFY(rowShown(editorOf(window, 0)) &&
+                window.form()->tabWidget->tabBar()->isTabEnabled(1));
     }
 
     // What a discarding action does with unsaved changes: the question, then the answer.
