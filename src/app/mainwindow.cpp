@@ -49,6 +49,10 @@ void MainWindow::setUp()
 
 MainWindow::~MainWindow()
 {
+    // The pages go while this is still a MainWindow: hiding the window as it is destroyed
+    // takes the focus from a field, whose finished editing would reach the project and,
+    // through it, this half-destroyed window.
+    m_editor->clear();
     delete m_form;
 }
 
