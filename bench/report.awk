@@ -88,7 +88,7 @@ function formatRow(format,    bytes, readKey, writeKey, readMs, writeMs) {
 END {
     printf "Release build, offscreen platform; %s; %s, %d cores. Times are medians over %d rounds\n", date, cpu, cores, rounds
     printf "of Qt Test's median of 5 runs, the floor measured beside its figure in each round; a ratio\n"
-    printf "is the median of the rounds' own ratios, with their range. Start-up: %d launches of each.\n\n", launches
+    printf "is the median of the rounds' own ratios, with their range. Start-up and torvane-cli: %d launches of each.\n\n", launches
 
     print "| Figure | Time (ms) | Floor | Floor (ms) | Ratio | Range | Limit | Rows built |"
     print "| --- | ---: | --- | ---: | ---: | ---: | --- | ---: |"
@@ -111,9 +111,13 @@ END {
         "load of the pair (loadPair)", "loadPair/", 0)
     row("Start-up on the template pair, launch to window painted", "bench_startup/",
         "the same window bare: its form shown, no project", "bench_startup_empty/", 1.2)
+    row("torvane-cli set, 10 values, 2,000 parameters, 1 MiB image, whole process", "cli_set/",
+        "cp of the same two files", "cli_copy/", 0)
     pairRatios("saveFileWrite/", "plainWrite/")
     printf "\nWriting the same two files through QSaveFile alone, with no parameter work, takes %.2f ms:\n", median("saveFileWrite/")
     printf "%.1f× the plain write.\n", ratioMedian
+    printf "torvane-cli set, launch to exit: %.2f ms, limit 50 ms: %s.\n", median("cli_set/"),
+        median("cli_set/") < 50 ? "met" : "**missed**"
 
     print "\n| Parameters | Load (ms) | µs per parameter | Floor (ms) | Ratio | Range |"
     print "| ---: | ---: | ---: | ---: | ---: | ---: |"

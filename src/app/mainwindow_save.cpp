@@ -32,23 +32,21 @@ QString cannotWrite(const QString &path)
 struct SavedFormat
 {
     QString title;
-    QString suffix;
     QString filter;
 };
 
-SavedFormat savedFormatOf(ImageFormat format, const QString &openedPath)
+SavedFormat savedFormatOf(ImageFormat format)
 {
-    const QString suffix = savedSuffix(format, openedPath);
     switch (format) {
     case ImageFormat::Binary:
         break;
     case ImageFormat::IntelHex:
-        return {QStringLiteral("保存 hex 文件... 【】"), suffix, QStringLiteral("hex file(*.hex)")};
+        return {QStringLiteral("保存 hex 文件... 【】"), QStringLiteral("hex file(*.hex)")};
     case ImageFormat::SRecord:
-        return {QStringLiteral("保存 S-record 文件... 【】"), suffix,
-                QStringLiteral("S-record file(*") + suffix + QLatin1Char(')')};
+        return {QStringLiteral("保存 S-record 文件... 【】"),
+                QStringLiteral("S-record file(*.srec *.s19 *.s28 *.s37 *.mot)")};
     }
-    return {QStringLiteral("保存 bin 文件... 【】"), suffix,
+    return {QStringLiteral("保存 bin 文件... 【】"),
             QCoreApplication::translate("MainWindow", "bin file(*.bin)")};
 }
 
@@ -99,23 +97,19 @@ bool MainWindow::saveProgram()
 {
     if (!canSave() || !editorValuesAreValid())
         return false;
-    const std::optional<ProgramImage> patched = patchedProgram(*m_model);
-    if (!patched) {
+    const std::optional<ProgramSave> save = programSave(*m_model, QDate::currentDate());
+    if (!save) {
         prompt(Messages::promptText(QStringLiteral("地址设置错误，超出文件范围")));
         return false;
     }
-    m_programData = patched->bytes;
+    m_programData = save->program.bytes;
 
     // Saved in the format it was opened in; the checksum is the flat image's, whatever
     // the format.
-    const quint16 checksum = crc16(m_programData);
-    const SavedFormat format = savedFormatOf(patched->format, m_programPath);
+    const quint16 checksum = save->checksum;
+    const SavedFormat format = savedFormatOf(save->program.format);
     const QString path = QFileDialog::getSaveFileName(
-        this, format.title,
-        inFolder(dialogFolder(m_programPath),
-                 proposedProgramName(programStem(m_programPath), QDate::currentDate(), checksum,
-                                     format.suffix)),
-        format.filter);
+        this, format.title, inFolder(dialogFolder(m_programPath), save->fileName), format.filter);
     if (path.isNull())
         return false;
     if (checksumMismatch(path, checksum)) {
@@ -125,7 +119,7 @@ bool MainWindow::saveProgram()
     }
 
     FileStatus written;
-    switch (writeImageFile(path, writeProgramImage(*patched), &written)) {
+    switch (writeImageFile(path, writeProgramImage(save->program), &written)) {
     case ImageWrite::Written:
         break;
     case ImageWrite::CannotOpen:
@@ -144,7 +138,7 @@ bool MainWindow::saveProgram()
     const bool companionSaved = saveParameterFile(companion);
     appendLog(Messages::colouredValue(QStringLiteral("保存程序文件"), Messages::green,
                                       m_savedProgramPath));
-    if (patched->format != ImageFormat::Binary)
+    if (save->program.format != ImageFormat::Binary)
         appendLog(QStringLiteral("文件名中的 cksum 为展开后程序映像的 CRC16: 0x") +
                   formatCrc16(checksum));
     if (!companionSaved) {

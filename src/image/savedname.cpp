@@ -33,13 +33,21 @@ QString proposedProgramName(const QString &stem, const QDate &date, quint16 crc,
            suffix;
 }
 
-bool checksumMismatch(const QString &chosenPath, quint16 crc)
+std::optional<QString> checksumInName(const QString &path)
 {
     static const QRegularExpression checksumTail(
         QStringLiteral("(\\d{4}-\\d{2}-\\d{2})_cksum-([a-fA-F0-9]+)\\."
                        "(bin|hex|srec|s19|s28|s37|mot)$"));
-    const QRegularExpressionMatch match = checksumTail.match(chosenPath);
-    return match.hasMatch() && match.captured(2) != formatCrc16(crc);
+    const QRegularExpressionMatch match = checksumTail.match(path);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(2);
+}
+
+bool checksumMismatch(const QString &chosenPath, quint16 crc)
+{
+    const std::optional<QString> named = checksumInName(chosenPath);
+    return named && *named != formatCrc16(crc);
 }
 
 QString companionConfigPath(const QString &programPath)

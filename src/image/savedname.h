@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
+
 // Saved program images are named <stem>_<yyyy-MM-dd>_cksum-<crc>.bin and saved
 // parameter files <name>_<yyyy-MM-dd>.ini, so that a file's age and checksum show in
 // its name.
@@ -15,6 +17,11 @@ QString programStem(const QString &programPath);
 // (savedSuffix): ".bin" for a flat binary.
 QString proposedProgramName(const QString &stem, const QDate &date, quint16 crc,
                             const QString &suffix = QStringLiteral(".bin"));
+
+// The checksum a saved program's name carries: the hex digits of "<date>_cksum-<hex>" before
+// a program file's suffix (.bin, .hex, .srec, .s19, .s28, .s37, .mot) at the path's end;
+// nothing for a path without that tail.
+std::optional<QString> checksumInName(const QString &path);
 
 // Whether a path ending in "<date>_cksum-<hex>" and a program file's suffix (.bin, .hex,
 // .srec, .s19, .s28, .s37, .mot) names a checksum other than crc in formatCrc16's spelling

@@ -2,7 +2,9 @@
 
 #include "projectmodel.h"
 
+#include "image/crc16.h"
 #include "image/programimage.h"
+#include "image/savedname.h"
 #include "params/valuetext.h"
 
 namespace {
@@ -57,6 +59,20 @@ std::optional<QByteArray> patchedImage(const ProjectModel &model)
     if (const std::optional<ProgramImage> program = patchedProgram(model))
         return program->bytes;
     return std::nullopt;
+}
+
+std::optional<ProgramSave> programSave(const ProjectModel &model, const QDate &date)
+{
+    std::optional<ProgramImage> program = patchedProgram(model);
+    if (!program)
+        return std::nullopt;
+    ProgramSave save;
+    save.checksum = crc16(program->bytes);
+    const QString &opened = model.project().programPath;
+    save.fileName = proposedProgramName(programStem(opened), date, save.checksum,
+                                        savedSuffix(program->format, opened));
+    save.program = std::move(*program);
+    return save;
 }
 
 FileStatus saveParameterValues(const ProjectModel &model, const QString &path)

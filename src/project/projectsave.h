@@ -4,6 +4,7 @@
 #include "params/parameterwriter.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QString>
 #include <QVector>
 
@@ -28,6 +29,18 @@ QVector<ParameterValue> savedValues(const ProjectModel &model);
 std::optional<ProgramImage> patchedProgram(const ProjectModel &model);
 // The flat bytes of patchedProgram.
 std::optional<QByteArray> patchedImage(const ProjectModel &model);
+
+// What Save Program writes for the values now: the patched image, the CRC-16 of its flat
+// bytes, and the name it is saved under, <stem of the loaded program>_<date>_cksum-<crc>
+// with the suffix of its format.
+struct ProgramSave
+{
+    ProgramImage program;
+    quint16 checksum = 0;
+    QString fileName;
+};
+// Nothing when patchedProgram has nothing.
+std::optional<ProgramSave> programSave(const ProjectModel &model, const QDate &date);
 
 // Writes the saved values into the parameter file at path, made from the loaded one when
 // it does not exist yet: the status says whether they landed, and why not.

@@ -1,0 +1,162 @@
+#include "inputfiles.h"
+
+#include "paramtext.h"
+#include "report.h"
+
+#include "image/imagefile.h"
+#include "image/programimage.h"
+#include "params/profilefile.h"
+
+namespace {
+
+QString withReason(const QString &text, const QString &reason)
+{
+    return reason.isEmpty() ? text : text + QStringLiteral(" (") + reason + QLatin1Char(')');
+}
+
+QString imageProblemWords(ImageReadProblem problem)
+{
+    switch (problem) {
+    case ImageReadProblem::BadChecksum:
+        return QStringLiteral("a record's checksum does not match");
+    case ImageReadProblem::NotHexadecimal:
+        return QStringLiteral("a character that is not hexadecimal");
+    case ImageReadProblem::ShortRecord:
+        return QStringLiteral("a record shorter than its count");
+    case ImageReadProblem::MalformedRecord:
+        return QStringLiteral("a malformed record");
+    case ImageReadProblem::UnknownRecordType:
+        return QStringLiteral("an unknown record type");
+    case ImageReadProblem::ConflictingData:
+        return QStringLiteral("records that overlap with different data");
+    case ImageReadProblem::ImageTooLarge:
+        return QStringLiteral("an image larger than 64 MiB, gaps included");
+    case ImageReadProblem::AddressOverflow:
+        return QStringLiteral("data beyond the 32-bit address space");
+    case ImageReadProblem::MissingEndRecord:
+        return QStringLiteral("no end-of-file record");
+    case ImageReadProblem::CountMismatch:
+        return QStringLiteral("a record count that does not match the data records");
+    case ImageReadProblem::DataAfterEnd:
+        return QStringLiteral("records after the end record");
+    case ImageReadProblem::NoRecords:
+        return QStringLiteral("no records");
+    }
+    return QString();
+}
+
+QString imageErrorWords(const ImageReadError &error)
+{
+    const QString words = imageProblemWords(error.problem);
+    return error.line > 0 ? QStringLiteral("line %1: ").arg(error.line) + words : words;
+}
+
+QString cannotRead(const QString &path, const QString &reason)
+{
+    return QStringLiteral("cannot read %1: %2").arg(shownPath(path), reason);
+}
+
+} // namespace
+
+QString fileProblemWords(const FileStatus &status)
+{
+    switch (status.problem) {
+    case FileProblem::None:
+        break;
+    case FileProblem::DoesNotExist:
+        return QStringLiteral("No such file");
+    case FileProblem::NotRegularFile:
+        return QStringLiteral("Not a regular file");
+    case FileProblem::TooLarge:
+        return QStringLiteral("Too large");
+    case FileProblem::CannotOpen:
+        return withReason(QStringLiteral("Cannot open it"), status.errorString);
+    case FileProblem::ReadFailed:
+        return withReason(QStringLiteral("The read failed"), status.errorString);
+    case FileProblem::Utf16:
+        return QStringLiteral("UTF-16 text; save it as UTF-8");
+    case FileProblem::WriteFailed:
+        return withReason(QStringLiteral("The write failed"), status.errorString);
+    }
+    return QString();
+}
+
+QString paramCountProblem(qint32 paramCount)
+{
+    return QStringLiteral("params_count=%1 names more parameters than the file holds")
+        .arg(paramCount);
+}
+
+QString loadProblemText(const PairLoad &load)
+{
+    const Project &project = load.project;
+    switch (load.problem) {
+    case LoadProblem::None:
+        break;
+    case LoadProblem::ConfigUnreadable:
+        return cannotRead(project.configPath, fileProblemWords(load.fileStatus));
+    case LoadProblem::ParamCountInvalid:
+        return shownPath(project.configPath) + QStringLiteral(": ") +
+               paramCountProblem(project.table.paramCount);
+    case LoadProblem::ProgramUnreadable:
+        return cannotRead(project.programPath, load.imageError ? imageErrorWords(*load.imageError)
+                                                               : fileProblemWords(load.fileStatus));
+    case LoadProblem::AddressOutsideImage: {
+        const QVector<ParamInfo> &params = project.table.params;
+        const int outside =
+            firstParamOutsideImage(params, params.size(), project.imageBase, project.image.size());
+        return QStringLiteral("%1: %2 lies at %3, beyond the end of %4 (%5 bytes)")
+            .arg(shownPath(project.configPath), paramLabel(params, outside),
+                 addressText(params.at(outside).address), shownPath(project.programPath))
+            .arg(project.image.size());
+    }
+    }
+    return QString();
+}
+
+std::optional<Project> loadProject(const QString &programPath, const QString &configPath,
+                                   Report &report)
+{
+    PairLoad load = loadPair(configPath, programPath);
+    if (!load.ok()) {
+        report.message(loadProblemText(load));
+        return std::nullopt;
+    }
+    return std::move(load.project);
+}
+
+std::optional<Project> loadParameterFile(const QString &configPath, Report &report)
+{
+    Project project;
+    project.configPath = configPath;
+    const FileContent content = readParameterFileBytes(configPath);
+    if (!content.status.ok()) {
+        report.message(cannotRead(configPath, fileProblemWords(content.status)));
+        return std::nullopt;
+    }
+    project.configContent = content.bytes;
+    project.table = readParameterTable(ProfileFile(configPath, project.configContent));
+    if (!project.table.countValid) {
+        report.message(shownPath(configPath) + QStringLiteral(": ") +
+                       paramCountProblem(project.table.paramCount));
+        return std::nullopt;
+    }
+    project.imageBase = project.table.baseAddr;
+    return project;
+}
+
+std::optional<ProgramImage> loadImage(const QString &programPath, quint32 binaryBase,
+                                      Report &report)
+{
+    const FileContent file = readImageFile(programPath);
+    if (!file.status.ok()) {
+        report.message(cannotRead(programPath, fileProblemWords(file.status)));
+        return std::nullopt;
+    }
+    ImageReadResult read = readProgramImage(imageFormatOf(programPath), file.bytes, binaryBase);
+    if (!read.ok()) {
+        report.message(cannotRead(programPath, imageErrorWords(*read.error)));
+        return std::nullopt;
+    }
+    return std::move(read.image);
+}

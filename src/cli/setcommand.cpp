@@ -1,0 +1,340 @@
+// set: values typed as in the window, then the window's Save Program.
+#include "commandline.h"
+#include "commands.h"
+#include "inputfiles.h"
+#include "paramtext.h"
+
+#include "image/crc16.h"
+#include "image/imagefile.h"
+#include "image/imageio.h"
+#include "image/savedname.h"
+#include "params/valuetext.h"
+#include "project/paramlookup.h"
+#include "project/projectmodel.h"
+#include "project/projectsave.h"
+#include "project/rangecheck.h"
+#include "project/readback.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+
+namespace {
+
+// What a valid text of the parameter looks like, for the message that refuses one.
+QString expectedValue(const ParamInfo &param)
+{
+    if (valueFormOf(param) == ValueForm::Option) {
+        QStringList options;
+        for (const ParamOption &option : param.options)
+            options.append(QStringLiteral("%1 (%2)").arg(option.value).arg(option.text));
+        return QStringLiteral("one of its options: ") + options.join(QStringLiteral(", "));
+    }
+    if (isFloatType(param.type))
+        return QStringLiteral("a decimal number that fits a float");
+    return QStringLiteral("a number from 0 to %1, decimal or 0x hexadecimal")
+        .arg(typeMaximum(param.type));
+}
+
+// Takes values into the model the way the window's editor does, and says why it refuses one.
+class ValueSetter
+{
+public:
+    ValueSetter(ProjectModel &model, bool clamp, Report &report)
+        : m_model(model), m_clamp(clamp), m_report(report), m_typed(model.paramCount(), false)
+    {}
+
+    bool ok() const { return m_ok; }
+
+    // A typed value: the range check, then the model's own reading of the text. It replaces
+    // a value taken from another file, but a parameter is typed only once.
+    void type(int index, const QString &text)
+    {
+        if (m_typed.at(index))
+            return refuse(paramLabel(m_model.params(), index) +
+                          QStringLiteral(" is set more than once"));
+        m_typed[index] = true;
+        take(index, text);
+    }
+
+    // A value from another parameter file: one that reads as the value the parameter already
+    // has is no change, and passes even where a typed one would not.
+    void copy(int index, const QString &text)
+    {
+        m_model.setText(index, text);
+        if (m_model.isValid(index) && !m_model.isChanged(index))
+            return;
+        take(index, text);
+    }
+
+    void refuse(const QString &message)
+    {
+        m_report.message(message);
+        m_ok = false;
+    }
+
+private:
+    void take(int index, QString text)
+    {
+        const ParamInfo &param = m_model.params().at(index);
+        const QString label = paramLabel(m_model.params(), index);
+        if (!m_model.isShown(index))
+            return refuse(label + QStringLiteral(" cannot be set: no tab shows it, so a save "
+                                                 "never writes it"));
+        const ValueForm form = valueFormOf(param);
+        if (form == ValueForm::Unsupported)
+            return refuse(label + QStringLiteral(" cannot be set: its type \"%1\" is not one "
+                                                 "Torvane edits")
+                                      .arg(param.type));
+        // The window checks the range of a typed number when its field is left: a list of
+        // options has no range check.
+        if (form == ValueForm::Number) {
+            const QString clamped = clampedText(param, text);
+            if (clamped != text && !m_clamp)
+                return refuse(QStringLiteral("value \"%1\" of %2 is outside its range %3 "
+                                             "(--clamp brings it to the bound)")
+                                  .arg(text, label, param.rangeText));
+            if (clamped != text) {
+                m_report.message(QStringLiteral("value \"%1\" of %2 clamped to %3 (range %4)")
+                                     .arg(text, label, clamped, param.rangeText));
+                text = clamped;
+            }
+        }
+        m_model.setText(index, text);
+        if (!m_model.isValid(index))
+            refuse(QStringLiteral("value \"%1\" of %2 is not %3")
+                       .arg(text, label, expectedValue(param)));
+    }
+
+    ProjectModel &m_model;
+    const bool m_clamp;
+    Report &m_report;
+    QVector<bool> m_typed;
+    bool m_ok = true;
+};
+
+// --from: every parameter of the other file, matched by number, must be the same variable
+// here; its value text is taken as if typed.
+void copyValues(const Project &from, const ProjectModel &model, ValueSetter &setter)
+{
+    const QVector<ParamInfo> &source = from.table.params;
+    const QString origin =
+        QStringLiteral("--from ") + shownPath(from.configPath) + QStringLiteral(": ");
+    for (int i = 0; i < source.size(); ++i) {
+        if (i >= model.paramCount()) {
+            setter.refuse(origin + paramLabel(source, i) +
+                          QStringLiteral(" has no parameter of its number here (%1 parameters)")
+                              .arg(model.paramCount()));
+            continue;
+        }
+        if (source.at(i).varName != model.params().at(i).varName) {
+            setter.refuse(origin + QStringLiteral("#%1 is %2 there but %3 here")
+                                       .arg(i + 1)
+                                       .arg(source.at(i).varName, model.params().at(i).varName));
+            continue;
+        }
+        setter.copy(i, source.at(i).valueText);
+    }
+}
+
+// NAME=VALUE arguments, typed in the order given.
+void typeValues(const QStringList &assignments, const ProjectModel &model, ValueSetter &setter)
+{
+    for (const QString &assignment : assignments) {
+        const int equals = assignment.indexOf(QLatin1Char('='));
+        if (equals <= 0) {
+            setter.refuse(QStringLiteral("\"%1\" is no NAME=VALUE").arg(assignment));
+            continue;
+        }
+        const QString name = assignment.left(equals);
+        const QVector<int> found = findParameters(model.params(), name);
+        if (found.isEmpty() && name.startsWith(QLatin1Char('#'))) {
+            setter.refuse(QStringLiteral("no parameter %1: the numbers go from 1 to %2")
+                              .arg(name)
+                              .arg(model.paramCount()));
+        } else if (found.isEmpty()) {
+            setter.refuse(QStringLiteral("unknown parameter \"%1\"").arg(name));
+        } else if (found.size() > 1) {
+            QStringList labels;
+            for (const int index : found)
+                labels.append(paramLabel(model.params(), index));
+            setter.refuse(QStringLiteral("\"%1\" is ambiguous: it names %2; use #NUMBER")
+                              .arg(name, labels.join(QStringLiteral(", "))));
+        } else {
+            setter.type(found.first(), assignment.mid(equals + 1));
+        }
+    }
+}
+
+QJsonArray changesJson(const ProjectModel &model)
+{
+    QJsonArray changes;
+    for (int i = 0; i < model.paramCount(); ++i) {
+        if (!model.isChanged(i))
+            continue;
+        QJsonObject change = paramJson(model.params(), i);
+        change.insert(QStringLiteral("old"), model.loadedText(i));
+        change.insert(
+            QStringLiteral("new"),
+            writtenValueText(model.params().at(i), model.value(i)).value_or(model.text(i)));
+        changes.append(change);
+    }
+    return changes;
+}
+
+// Save Program's writes: the image, then its parameter file beside it.
+// What reading a saved file back found, in English.
+QString readBackWords(const ProjectModel &model, const ReadBackFailure &failure)
+{
+    const QString param =
+        failure.param >= 0 ? paramLabel(model.params(), failure.param) : QString();
+    switch (failure.problem) {
+    case ReadBackProblem::FileUnreadable:
+        return QStringLiteral("it cannot be read back");
+    case ReadBackProblem::ChecksumDiffers:
+        return QStringLiteral("its CRC-16 is %1, its name says %2")
+            .arg(failure.found, failure.expected);
+    case ReadBackProblem::ParamBytesDiffer:
+        return QStringLiteral("%1 holds the bytes %2, %3 were written")
+            .arg(param, failure.found, failure.expected);
+    case ReadBackProblem::ImageBytesDiffer:
+        return QStringLiteral("its bytes differ from those written from offset 0x%1")
+            .arg(failure.offset, 0, 16);
+    case ReadBackProblem::ParamCountInvalid:
+        return QStringLiteral("its params_count names more parameters than it holds");
+    case ReadBackProblem::ValueDiffers:
+        return QStringLiteral("%1 reads back as \"%2\", \"%3\" was written")
+            .arg(param, failure.found, failure.expected);
+    }
+    return QString();
+}
+
+// Save Program's writes: the image in its format, then its parameter file beside it, then
+// both read back.
+int save(const ProjectModel &model, const ProgramSave &saved, const QString &folder, Report &report)
+{
+    report.set(QStringLiteral("image"), QJsonValue());
+    report.set(QStringLiteral("companion"), QJsonValue());
+    const QString imagePath = QDir::cleanPath(QDir(folder).filePath(saved.fileName));
+    FileStatus written;
+    if (writeImageFile(imagePath, writeProgramImage(saved.program), &written) !=
+        ImageWrite::Written) {
+        report.message(QStringLiteral("cannot write %1: %2")
+                           .arg(shownPath(imagePath), fileProblemWords(written)));
+        return report.finish(FileError);
+    }
+    report.line(shownPath(imagePath));
+    report.set(QStringLiteral("image"), imagePath);
+
+    // As in the window, the image stays when its parameter file cannot be written.
+    const QString companion = companionConfigPath(imagePath);
+    written = saveParameterValues(model, companion);
+    if (!written.ok()) {
+        report.message(
+            QStringLiteral("%1 is written, but its parameter file %2 is not: %3")
+                .arg(shownPath(imagePath), shownPath(companion), fileProblemWords(written)));
+        return report.finish(FileError);
+    }
+    report.line(shownPath(companion));
+    report.set(QStringLiteral("companion"), companion);
+
+    // Proven as the window proves a save: both files read back.
+    const QVector<ReadBackFailure> failures =
+        verifySavedProgram(model, SavedProgram{imagePath, saved.program.bytes, saved.checksum,
+                                               companion, savedValues(model)});
+    for (const ReadBackFailure &failure : failures)
+        report.message(QStringLiteral("%1 does not read back as written: %2")
+                           .arg(shownPath(failure.path), readBackWords(model, failure)));
+    return report.finish(failures.isEmpty() ? Success : FileError);
+}
+
+} // namespace
+
+int runSet(const QStringList &arguments)
+{
+    CommandLine line(
+        QStringLiteral("set"),
+        QStringLiteral("Sets parameter values as the window's editor takes them and saves the "
+                       "patched image as Save Program does: <stem>_<date>_cksum-<crc>.bin and "
+                       "its parameter file beside it. Prints the paths written.\n"
+                       "NAME is a parameter's name, its variable name or #NUMBER."));
+    line.addArgument(QStringLiteral("program"), QStringLiteral("The program image (.bin)."));
+    line.addArgument(QStringLiteral("config"), QStringLiteral("Its parameter file (.ini)."));
+    line.addArgument(QStringLiteral("assignments"), QStringLiteral("Values to set."),
+                     QStringLiteral("NAME=VALUE..."));
+    const QCommandLineOption from(
+        QStringLiteral("from"),
+        QStringLiteral("Take every value of another parameter file first, matched by number, "
+                       "the variable names the same."),
+        QStringLiteral("file.ini"));
+    const QCommandLineOption out(
+        QStringLiteral("out"), QStringLiteral("Save into this folder (default: the current one)."),
+        QStringLiteral("folder"), QStringLiteral("."));
+    const QCommandLineOption date(QStringLiteral("date"),
+                                  QStringLiteral("The date in the names (default: today)."),
+                                  QStringLiteral("yyyy-MM-dd"));
+    const QCommandLineOption clamp(
+        QStringLiteral("clamp"),
+        QStringLiteral("Bring a typed number outside its range to the bound it crosses, as the "
+                       "window does, instead of refusing it."));
+    for (const QCommandLineOption &option : {from, out, date, clamp})
+        line.addOption(option);
+    Report report(QStringLiteral("set"));
+    if (const auto status = line.parse(arguments, 2, -1, report))
+        return *status;
+    QCommandLineParser &parser = line.parser();
+    const QStringList assignments = line.arguments().mid(2);
+    if (assignments.isEmpty() && !parser.isSet(from)) {
+        report.message(QStringLiteral("nothing to set: give NAME=VALUE or --from"));
+        return report.finish(UsageError);
+    }
+    const QDate saveDate = parser.isSet(date)
+                               ? QDate::fromString(parser.value(date), QStringLiteral("yyyy-MM-dd"))
+                               : QDate::currentDate();
+    if (!saveDate.isValid()) {
+        report.message(
+            QStringLiteral("--date %1 is no date of the form yyyy-MM-dd").arg(parser.value(date)));
+        return report.finish(UsageError);
+    }
+
+    // Everything is read and checked before anything is written.
+    const std::optional<Project> project =
+        loadProject(line.arguments().at(0), line.arguments().at(1), report);
+    if (!project)
+        return report.finish(FileError);
+    std::optional<Project> source;
+    if (parser.isSet(from)) {
+        source = loadParameterFile(parser.value(from), report);
+        if (!source)
+            return report.finish(FileError);
+    }
+    const QFileInfo folder(parser.value(out));
+    if (!folder.isDir()) {
+        report.message(QStringLiteral("cannot write into %1: %2")
+                           .arg(shownPath(parser.value(out)),
+                                folder.exists() ? QStringLiteral("not a folder")
+                                                : QStringLiteral("no such folder")));
+        return report.finish(FileError);
+    }
+
+    ProjectModel model(*project);
+    ValueSetter setter(model, parser.isSet(clamp), report);
+    if (source)
+        copyValues(*source, model, setter);
+    typeValues(assignments, model, setter);
+    if (!setter.ok())
+        return report.finish(UsageError);
+    const std::optional<ProgramSave> saved = programSave(model, saveDate);
+    if (!saved) {
+        report.message(QStringLiteral("a parameter's address lies too far beyond the image "
+                                      "to patch it"));
+        return report.finish(FileError);
+    }
+
+    report.set(QStringLiteral("program"), project->programPath);
+    report.set(QStringLiteral("config"), project->configPath);
+    report.set(QStringLiteral("date"), saveDate.toString(QStringLiteral("yyyy-MM-dd")));
+    report.set(QStringLiteral("crc16"), formatCrc16(saved->checksum));
+    report.set(QStringLiteral("changes"), changesJson(model));
+    return save(model, *saved, folder.absoluteFilePath(), report);
+}
