@@ -9,15 +9,16 @@
 
 #include "editor/editorpages.h"
 #include "editor/valueedits.h"
+#include "image/imagefile.h"
+#include "params/profilefile.h"
 #include "project/imagevalue.h"
+#include "project/problemtext.h"
 #include "project/projectmodel.h"
 #include "project/readback.h"
 #include "project/saverecord.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
 
@@ -80,19 +81,32 @@ void MainWindow::compareWithFile()
         return;
     const QString path = QFileDialog::getOpenFileName(
         this, QStringLiteral("比较文件"), dialogFolder(m_configPath),
-        QStringLiteral("参数文件或程序文件(*.ini *.bin);;ini file(*.ini);;bin file(*.bin)"));
+        (QStringList{
+             QStringLiteral("参数文件或程序文件(*.ini *.bin *.hex *.srec *.s19 *.s28 *.s37 *.mot)"),
+             QStringLiteral("ini file(*.ini)")} +
+         programFileFilters())
+            .join(QStringLiteral(";;")));
     if (path.isEmpty())
         return;
-    QFile file(path);
-    const QByteArray bytes =
-        QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    if (file.error() != QFileDevice::NoError || !file.isOpen()) {
-        prompt(Messages::cannotOpen(QDir::toNativeSeparators(path), file.errorString()));
+    const bool isParameterFile = path.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive);
+    const FileContent file = isParameterFile ? readParameterFileBytes(path) : readImageFile(path);
+    if (!file.status.ok()) {
+        prompt(Messages::cannotOpen(QDir::toNativeSeparators(path), fileProblemText(file.status)));
         return;
     }
-    const bool isParameterFile = path.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive);
-    const Comparison comparison = isParameterFile ? compareWithParameterFile(*m_model, bytes)
-                                                  : compareWithImage(*m_model, bytes);
+    Comparison comparison;
+    if (isParameterFile) {
+        comparison = compareWithParameterFile(*m_model, file.bytes);
+    } else {
+        const ImageReadResult image =
+            readProgramImage(imageFormatOf(path), file.bytes, m_model->project().table.baseAddr);
+        if (!image.ok()) {
+            prompt(Messages::cannotOpen(QDir::toNativeSeparators(path),
+                                        imageReadErrorText(*image.error)));
+            return;
+        }
+        comparison = compareWithImage(*m_model, image.image.bytes, image.image.startAddress);
+    }
     if (!comparison.countValid) {
         prompt(Messages::promptText(QStringLiteral("param_count配置错误，ini文件不完整")));
         return;

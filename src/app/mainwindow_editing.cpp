@@ -10,12 +10,13 @@
 #include "editor/editorpages.h"
 #include "editor/searchbar.h"
 #include "image/crc16.h"
+#include "image/imagefile.h"
+#include "image/imageio.h"
 #include "project/projectmodel.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -192,9 +193,15 @@ bool MainWindow::mayFlash(QString *path)
     if (!m_model || !m_projectLoaded || g_openState != OpenState::allIsOpen ||
         m_model->countDifferences(m_programValues) == 0)
         return true;
-    QFile file(*path);
-    const QString checksum = QFileInfo(*path).isFile() && file.open(QIODevice::ReadOnly)
-                                 ? QStringLiteral("0x") + formatCrc16(crc16(file.readAll()))
+    // The file as the programmer will read it; a HEX or S-record file's checksum is its flat
+    // image's, as its name carries it.
+    const FileContent file = readImageFile(*path);
+    const ImageReadResult image =
+        file.status.ok()
+            ? readProgramImage(imageFormatOf(*path), file.bytes, m_model->project().table.baseAddr)
+            : ImageReadResult{};
+    const QString checksum = file.status.ok() && image.ok()
+                                 ? QStringLiteral("0x") + formatCrc16(crc16(image.image.bytes))
                                  : QStringLiteral("无法读取");
     const QString question =
         QStringLiteral("程序文件 ") + QDir::toNativeSeparators(*path).toHtmlEscaped() +

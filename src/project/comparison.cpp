@@ -92,12 +92,13 @@ Comparison compareWithParameterFile(const ProjectModel &model, const QByteArray 
     return comparison;
 }
 
-Comparison compareWithImage(const ProjectModel &model, const QByteArray &otherImage)
+Comparison compareWithImage(const ProjectModel &model, const QByteArray &otherImage,
+                            quint32 imageBase)
 {
     Comparison comparison;
     for (int i = 0; i < model.paramCount(); ++i) {
         const ParamInfo &param = model.params().at(i);
-        const ImageValue value = imageValue(param, otherImage, model.project().imageBase);
+        const ImageValue value = imageValue(param, otherImage, imageBase);
         if (value.ok())
             compareValue(model, i, value.bits, &comparison);
         else

@@ -59,8 +59,10 @@ struct Comparison
 // Against another parameter file's content, read by the same rules as a loaded one and
 // matched by parameter number; a parameter of another variable or type is not compared.
 Comparison compareWithParameterFile(const ProjectModel &model, const QByteArray &otherContent);
-// Against another image read through this project's definition (imageValue).
-Comparison compareWithImage(const ProjectModel &model, const QByteArray &otherImage);
+// Against another image, flat from the address imageBase, read through this project's
+// definition (imageValue).
+Comparison compareWithImage(const ProjectModel &model, const QByteArray &otherImage,
+                            quint32 imageBase);
 
 // "g_speedLimit@0x08007C04"
 QString variableAtAddress(const ParamInfo &param);

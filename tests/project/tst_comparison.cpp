@@ -174,7 +174,7 @@ private slots:
         QFETCH(QStringList, differing);
         QFETCH(QStringList, notCompared);
         const ProjectModel model(m_files.load(config, image).project);
-        const Comparison comparison = compareWithImage(model, other);
+        const Comparison comparison = compareWithImage(model, other, model.project().imageBase);
         QCOMPARE(this->differing(comparison), differing);
         QCOMPARE(this->notCompared(comparison), notCompared);
         QCOMPARE(comparison.comparedCount, model.paramCount() - notCompared.size());
