@@ -85,11 +85,7 @@ class ChangeTrackingTest : public QObject
 
     void openPair(MainWindow &window)
     {
-        DialogAnswerer answerer;
-        answerer.answerFileDialog(m_files.program()).answerFileDialog(m_files.config());
-        clickButton(&window, "pushButton_OpenProgram");
-        clickButton(&window, "pushButton_OpenConfig");
-        VERIFY_ALL_ANSWERED(answerer);
+        QVERIFY(::openPair(&window, m_files.program(), m_files.config()));
         QVERIFY(window.projectLoaded());
     }
 

@@ -49,12 +49,8 @@ class ExactValuesTest : public QObject
     {
         QVERIFY(writeFile(path(QStringLiteral("fw.ini")), config));
         QVERIFY(writeFile(path(QStringLiteral("fw.bin")), image()));
-        DialogAnswerer answerer;
-        answerer.answerFileDialog(path(QStringLiteral("fw.bin")))
-            .answerFileDialog(path(QStringLiteral("fw.ini")));
-        clickButton(&window, "pushButton_OpenProgram");
-        clickButton(&window, "pushButton_OpenConfig");
-        VERIFY_ALL_ANSWERED(answerer);
+        QVERIFY(
+            ::openPair(&window, path(QStringLiteral("fw.bin")), path(QStringLiteral("fw.ini"))));
         QVERIFY(window.projectLoaded());
     }
 

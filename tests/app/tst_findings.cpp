@@ -53,11 +53,7 @@ class FindingsTest : public QObject
 
     void openPair(MainWindow &window, const QString &config)
     {
-        DialogAnswerer answerer;
-        answerer.answerFileDialog(m_files.program()).answerFileDialog(config);
-        clickButton(&window, "pushButton_OpenProgram");
-        clickButton(&window, "pushButton_OpenConfig");
-        VERIFY_ALL_ANSWERED(answerer);
+        QVERIFY(::openPair(&window, m_files.program(), config));
         QVERIFY(window.projectLoaded());
     }
 

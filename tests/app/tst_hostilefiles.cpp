@@ -45,15 +45,6 @@ class HostileFilesTest : public QObject
     SavingFixture m_files;
     StandinProgrammer m_programmer;
 
-    void openPair(MainWindow &window, const QString &program, const QString &config)
-    {
-        DialogAnswerer answerer;
-        answerer.answerFileDialog(program).answerFileDialog(config);
-        clickButton(&window, "pushButton_OpenProgram");
-        clickButton(&window, "pushButton_OpenConfig");
-        VERIFY_ALL_ANSWERED(answerer);
-    }
-
 private slots:
     void initTestCase()
     {
@@ -147,7 +138,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, name);
         MainWindow window;
-        openPair(window, m_files.program(), m_files.config());
+        QVERIFY(openPair(&window, m_files.program(), m_files.config()));
         const QString target = m_files.path(name);
         const QByteArray earlier(10 * 1024, 'e');
         QVERIFY(writeFile(target, earlier));
@@ -176,7 +167,7 @@ private slots:
         QVERIFY(writeFile(config, "[common]\nparams_count=1\ntabs=A\ntab1param=\n"
                                   "[param1]\nvar=a 0\ntype=uint8_t\nsizeof=1\nvalue=1\n"));
         MainWindow window;
-        openPair(window, m_files.program(), config);
+        QVERIFY(openPair(&window, m_files.program(), config));
         QVERIFY(window.projectLoaded());
         const QString target = m_files.path(QStringLiteral("none-saved.ini"));
         DialogAnswerer answerer;
@@ -192,7 +183,7 @@ private slots:
     void anImageWrittenWithoutItsCompanionIsTheOneFlashed()
     {
         MainWindow window;
-        openPair(window, m_files.program(), m_files.config());
+        QVERIFY(openPair(&window, m_files.program(), m_files.config()));
         const QString target = m_files.path(QStringLiteral("lonely.bin"));
         QVERIFY(QDir().mkpath(m_files.path(QStringLiteral("lonely.ini")))); // in the way
         DialogAnswerer answerer;
@@ -221,7 +212,7 @@ private slots:
         QVERIFY(writeFile(config, SavingFixture::configText().replace(
                                       "chip_series=MC-DEMO", "chip_series=X$url=C:/other.bin")));
         MainWindow window;
-        openPair(window, m_files.program(), config);
+        QVERIFY(openPair(&window, m_files.program(), config));
         const QStringList log = logLines(&window);
         DialogAnswerer answerer;
         answerer.answerMessageBox();

@@ -63,11 +63,8 @@ class SavingTest : public QObject
     // Opens the fixture's pair; the window is then "AllIsOpen" on motor.ini and motor.bin.
     void openPair(MainWindow &window)
     {
-        DialogAnswerer answerer;
-        answerer.answerFileDialog(m_files.program()).answerFileDialog(m_files.config());
-        clickButton(&window, "pushButton_OpenProgram");
-        clickButton(&window, "pushButton_OpenConfig");
-        QVERIFY(answerer.allAnswered() && window.projectLoaded());
+        QVERIFY(::openPair(&window, m_files.program(), m_files.config()));
+        QVERIFY(window.projectLoaded());
     }
 
 private slots:

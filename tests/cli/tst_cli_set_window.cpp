@@ -40,11 +40,7 @@ class CliSetWindowTest : public QObject
     QString saveInWindow(const QString &program, const Edits &edits, const QString &folder)
     {
         MainWindow window;
-        DialogAnswerer opening;
-        opening.answerFileDialog(program).answerFileDialog(m_files.config());
-        clickButton(&window, "pushButton_OpenProgram");
-        clickButton(&window, "pushButton_OpenConfig");
-        if (!opening.allAnswered() || !window.projectLoaded())
+        if (!openPair(&window, program, m_files.config()) || !window.projectLoaded())
             return QString();
         for (const Edit &edit : edits) {
             QWidget *editor = window.editor()->editorsOf(edit.index).value(0);

@@ -1,5 +1,7 @@
 #include "windowdriver.h"
 
+#include "dialoganswerer.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +14,15 @@ void clickButton(QWidget *window, const char *objectName)
     if (!button)
         qFatal("no button %s", objectName);
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+bool openPair(QWidget *window, const QString &program, const QString &config)
+{
+    DialogAnswerer answerer;
+    answerer.answerFileDialog(program).answerFileDialog(config);
+    clickButton(window, "pushButton_OpenProgram");
+    clickButton(window, "pushButton_OpenConfig");
+    return answerer.allAnswered() && answerer.errors().isEmpty();
 }
 
 void typeInto(QWidget *lineEdit, const QString &text)

@@ -7,6 +7,10 @@ class QWidget;
 // Clicks the push button of that object name inside the window, as a user would.
 void clickButton(QWidget *window, const char *objectName);
 
+// Opens a pair as a user does: Open Program, then Open Config, each file picked in its
+// dialog. False when a dialog did not come as expected (or another one came).
+bool openPair(QWidget *window, const QString &program, const QString &config);
+
 // Replaces a line edit's text by typing, as a user does, then presses Return, which ends
 // the editing as leaving the field would.
 void typeInto(QWidget *lineEdit, const QString &text);
