@@ -6,7 +6,8 @@
 
 #include "params/valuetext.h"
 
-#include <QFile>
+#include "benchfiles.h"
+
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -17,13 +18,6 @@ constexpr int paramsPerTab = 40;
 constexpr int paramCount = tabCount * paramsPerTab;
 constexpr quint32 baseAddr = 0x08000000;
 constexpr int imageSize = 0x4000;
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qUtf8Printable(path));
-}
 
 // Parameter i (0-based) in a 4-byte slot of its own, the four types in turn: uint8_t
 // options, a ranged uint16_t, a uint32_t shown in hex and a ranged float. Its value goes

@@ -2,10 +2,11 @@
 // of 40, the four types in turn (uint16_t with a range, uint32_t shown in hexadecimal), one
 // variable every 4 bytes from 0x08001000, in a 1 MiB image of 0xFF bytes. The parameters
 // are named g_p1 to g_p2000, so the script can set them by variable, name or number.
+#include "benchfiles.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 
 namespace {
 
@@ -50,12 +51,6 @@ QByteArray parameterFile()
     return text;
 }
 
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -67,11 +62,11 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QDir folder(arguments.at(1));
-    if (!QDir().mkpath(folder.path()) ||
-        !writeFile(folder.filePath(QStringLiteral("Bench.ini")), parameterFile()) ||
-        !writeFile(folder.filePath(QStringLiteral("Bench.bin")), QByteArray(imageSize, '\xff'))) {
-        qWarning("bench_cli_pair: cannot write into %s", qUtf8Printable(folder.path()));
+    if (!QDir().mkpath(folder.path())) {
+        qWarning("bench_cli_pair: cannot make %s", qUtf8Printable(folder.path()));
         return 1;
     }
+    writeFile(folder.filePath(QStringLiteral("Bench.ini")), parameterFile());
+    writeFile(folder.filePath(QStringLiteral("Bench.bin")), QByteArray(imageSize, '\xff'));
     return 0;
 }

@@ -5,6 +5,8 @@
 // back for the throughput.
 #include "image/imageio.h"
 
+#include "benchfiles.h"
+
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -15,20 +17,6 @@ Q_DECLARE_METATYPE(ImageFormat)
 namespace {
 constexpr quint32 baseAddr = 0x08000000;
 constexpr int imageSize = 8 * 1024 * 1024;
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
-}
 
 // The image as a file of format would hold it: for HEX an extended linear address record
 // first and a start address, for S-record S3 records with a header, a count and an S7.
@@ -62,7 +50,7 @@ private slots:
         for (const ImageFormat format :
              {ImageFormat::Binary, ImageFormat::IntelHex, ImageFormat::SRecord}) {
             const QString path = m_dir.filePath(QString::number(int(format)));
-            QVERIFY(writeFile(path, writeProgramImage(imageIn(format, m_bytes))));
+            writeFile(path, writeProgramImage(imageIn(format, m_bytes)));
             m_paths.append(path);
         }
     }
@@ -92,7 +80,7 @@ private slots:
         const QString written = path + QStringLiteral(".written");
         QBENCHMARK
         {
-            QVERIFY(writeFile(written, writeProgramImage(read.image)));
+            writeFile(written, writeProgramImage(read.image));
         }
         QVERIFY(readFile(written) == readFile(path));
     }

@@ -2,6 +2,7 @@
 // Save Program's, next to the floor of plainly writing two files of the same sizes, and to
 // writing them through save files alone, which adds what durable replacement costs.
 // Every write goes to a new name, so that none replaces an earlier file.
+#include "benchfiles.h"
 #include "generate.h"
 
 #include "image/crc16.h"
@@ -16,12 +17,6 @@
 namespace {
 
 constexpr int paramCount = 2000;
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 bool writePlain(const QString &path, const QByteArray &bytes)
 {

@@ -1,8 +1,8 @@
 #include "generate.h"
+#include "benchfiles.h"
 
 #include <QByteArray>
 #include <QDir>
-#include <QFile>
 
 namespace {
 
@@ -82,13 +82,6 @@ QByteArray commonSection(int count, int tabCount, int shownCount)
         text += profileLine("tab" + QByteArray::number(tab + 1) + "param", numbers);
     }
     return text + "\r\n";
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qUtf8Printable(path));
 }
 
 } // namespace

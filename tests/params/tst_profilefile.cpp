@@ -2,6 +2,7 @@
 
 #include "fulldisk.h"
 #include "hangwatchdog.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,18 +20,6 @@ namespace {
 // Stands in the tables for "no file at the path"; an empty file is QByteArray("").
 const QByteArray noFile;
 const QByteArray bom = "\xEF\xBB\xBF";
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -183,7 +172,7 @@ void TestProfileFile::read()
     QFETCH(QByteArray, value);
 
     if (!file.isNull())
-        QVERIFY(writeBytes(filePath(), file));
+        QVERIFY(writeFile(filePath(), file));
     const ProfileFile profile(filePath());
     QCOMPARE(profile.readProfileString(section, key), value);
 }
@@ -217,7 +206,7 @@ void TestProfileFile::readProfileTexts()
     QFETCH(QByteArrayList, keys);
     QFETCH(QStringList, texts);
 
-    QVERIFY(writeBytes(filePath(), file));
+    QVERIFY(writeFile(filePath(), file));
     const ProfileFile profile(filePath());
     QCOMPARE(profile.readProblem().problem, FileProblem::None);
     const QVector<QString> read = profile.readProfileTexts(section, keys.toVector());
@@ -230,18 +219,18 @@ void TestProfileFile::readProfileTexts()
 
 void TestProfileFile::readsComeFromTheFirstParse()
 {
-    QVERIFY(writeBytes(filePath(), "[s]\nk=1\n"));
+    QVERIFY(writeFile(filePath(), "[s]\nk=1\n"));
     const ProfileFile profile(filePath());
     QCOMPARE(profile.readProfileString("s", "k"), QByteArray("1"));
 
-    QVERIFY(writeBytes(filePath(), "[s]\nk=2\n"));
+    QVERIFY(writeFile(filePath(), "[s]\nk=2\n"));
     QCOMPARE(profile.readProfileString("s", "k"), QByteArray("1"));
     QCOMPARE(ProfileFile(filePath()).readProfileString("s", "k"), QByteArray("2"));
 }
 
 void TestProfileFile::copiesDoNotSeeEachOthersWrites()
 {
-    QVERIFY(writeBytes(filePath(), "[s]\nk=1\n"));
+    QVERIFY(writeFile(filePath(), "[s]\nk=1\n"));
     ProfileFile original(filePath());
     QCOMPARE(original.readProfileString("s", "k"), QByteArray("1"));
 
@@ -258,7 +247,7 @@ void TestProfileFile::copiesDoNotSeeEachOthersWrites()
 
 void TestProfileFile::sectionCountCountsDistinctNames()
 {
-    QVERIFY(writeBytes(filePath(), "k=1\n[a]\n[B]\n[b]\n[ c ]\nk=1\n"));
+    QVERIFY(writeFile(filePath(), "k=1\n[a]\n[B]\n[b]\n[ c ]\nk=1\n"));
     ProfileFile profile(filePath());
     QCOMPARE(profile.sectionCount(), 3);
 
@@ -278,7 +267,7 @@ void TestProfileFile::manySectionsAreEachFoundOnce()
         file += "[Param" + QByteArray::number(i) + "]\nk=" + QByteArray::number(i) + "\n";
     for (int i = 0; i < count; ++i)
         file += "[pARAM" + QByteArray::number(i) + "]\nk=x\nj=y\n";
-    QVERIFY(writeBytes(filePath(), file));
+    QVERIFY(writeFile(filePath(), file));
 
     const ProfileFile profile(filePath());
     QCOMPARE(profile.sectionCount(), count);
@@ -382,17 +371,17 @@ void TestProfileFile::write()
     QFETCH(QByteArray, expected);
 
     if (!file.isNull())
-        QVERIFY(writeBytes(filePath(), file));
+        QVERIFY(writeFile(filePath(), file));
     ProfileFile profile(filePath());
     QByteArrayList readsBeforeCommit;
     for (int i = 0; i < writes.size(); i += 3)
         QVERIFY(profile.setValue(writes.at(i), writes.at(i + 1), writes.at(i + 2)));
     for (int i = 0; i < writes.size(); i += 3)
         readsBeforeCommit << profile.readProfileString(writes.at(i), writes.at(i + 1));
-    QCOMPARE(readBytes(filePath()), file);
+    QCOMPARE(readFile(filePath()), file);
 
     QVERIFY2(profile.commit(), qPrintable(profile.errorString()));
-    QCOMPARE(readBytes(filePath()), expected);
+    QCOMPARE(readFile(filePath()), expected);
 
     // What the object read before the commit is what the written file reads.
     const ProfileFile reopened(filePath());
@@ -415,7 +404,7 @@ void TestProfileFile::manyWritesLandInOneCommit()
         expected += "[param" + n + "]\nvalue=" + QByteArray::number(2 * i) +
                     "\nhexdisplay=0\nunit=u" + n + "\n; end of param" + n + "\n";
     }
-    QVERIFY(writeBytes(filePath(), file));
+    QVERIFY(writeFile(filePath(), file));
 
     ProfileFile profile(filePath());
     for (int i = 1; i <= sections; ++i) {
@@ -423,9 +412,9 @@ void TestProfileFile::manyWritesLandInOneCommit()
         QVERIFY(profile.setValue(section, "value", QByteArray::number(2 * i)));
         QVERIFY(profile.setValue(section, "unit", "u" + QByteArray::number(i)));
     }
-    QCOMPARE(readBytes(filePath()), file);
+    QCOMPARE(readFile(filePath()), file);
     QVERIFY2(profile.commit(), qPrintable(profile.errorString()));
-    QCOMPARE(readBytes(filePath()), expected);
+    QCOMPARE(readFile(filePath()), expected);
 }
 
 void TestProfileFile::nothingGatheredStillWritesTheFile_data()
@@ -450,7 +439,7 @@ void TestProfileFile::nothingGatheredStillWritesTheFile()
     QFETCH(QByteArray, expected);
 
     if (!file.isNull())
-        QVERIFY(writeBytes(filePath(), file));
+        QVERIFY(writeFile(filePath(), file));
     ProfileFile profile =
         content.isNull() ? ProfileFile(filePath()) : ProfileFile(filePath(), content);
     QCOMPARE(profile.readProblem().problem,
@@ -458,7 +447,7 @@ void TestProfileFile::nothingGatheredStillWritesTheFile()
     QVERIFY2(profile.commit(), qPrintable(profile.errorString()));
     QCOMPARE(profile.commitProblem().problem, FileProblem::None);
     QVERIFY(QFileInfo::exists(filePath()));
-    QCOMPARE(readBytes(filePath()), expected);
+    QCOMPARE(readFile(filePath()), expected);
 }
 
 void TestProfileFile::unreadableFiles_data()
@@ -491,24 +480,24 @@ void TestProfileFile::unreadableFiles()
         QVERIFY(QDir().mkdir(path));
     } else if (fixture == QLatin1String("over the cap")) {
         // Sparse: no data is written, so the test stays quick and small.
-        QVERIFY(writeBytes(path, "[s]\nk=v\n"));
+        QVERIFY(writeFile(path, "[s]\nk=v\n"));
         QVERIFY(QFile::resize(path, 64 * 1024 * 1024 + 1));
     } else if (fixture == QLatin1String("utf-16le")) {
         QVERIFY(
-            writeBytes(path, "\xFF\xFE" + QByteArray(reinterpret_cast<const char *>(text.utf16()),
-                                                     2 * text.size())));
+            writeFile(path, "\xFF\xFE" + QByteArray(reinterpret_cast<const char *>(text.utf16()),
+                                                    2 * text.size())));
     } else if (fixture == QLatin1String("utf-16be")) {
         QByteArray bytes = "\xFE\xFF";
         for (const QChar c : text)
             bytes += QByteArray(1, static_cast<char>(c.unicode() >> 8)) + c.toLatin1();
-        QVERIFY(writeBytes(path, bytes));
+        QVERIFY(writeFile(path, bytes));
     } else if (fixture == QLatin1String("nul")) {
-        QVERIFY(writeBytes(
+        QVERIFY(writeFile(
             path, QByteArray(reinterpret_cast<const char *>(text.utf16()), 2 * text.size())));
     }
     const QFileInfo before(path);
     const QByteArray bytesBefore =
-        before.isFile() && before.size() < 1024 ? readBytes(path) : QByteArray();
+        before.isFile() && before.size() < 1024 ? readFile(path) : QByteArray();
 
     const HangWatchdog watchdog;
     const FileContent content = readParameterFileBytes(path);
@@ -530,7 +519,7 @@ void TestProfileFile::unreadableFiles()
     QCOMPARE(after.isFile(), before.isFile());
     QCOMPARE(after.size(), before.size());
     if (!bytesBefore.isEmpty())
-        QCOMPARE(readBytes(path), bytesBefore);
+        QCOMPARE(readFile(path), bytesBefore);
 }
 
 void TestProfileFile::refusedWrites_data()
@@ -561,13 +550,13 @@ void TestProfileFile::refusedWrites()
     QFETCH(QByteArray, value);
 
     const QByteArray file = "[s]\nk=1\n";
-    QVERIFY(writeBytes(filePath(), file));
+    QVERIFY(writeFile(filePath(), file));
     ProfileFile profile(filePath());
     QVERIFY(!profile.setValue(section, key, value));
     QVERIFY(!profile.errorString().isEmpty());
     QVERIFY(!profile.writeProfileString(section, key, value));
     QVERIFY(profile.commit());
-    QCOMPARE(readBytes(filePath()), file);
+    QCOMPARE(readFile(filePath()), file);
     QCOMPARE(profile.readProfileString("s", "k"), QByteArray("1"));
 }
 
@@ -583,13 +572,13 @@ void TestProfileFile::failedCommit()
 {
     QFETCH(QString, path);
 
-    QVERIFY(writeBytes(m_dir->filePath(QStringLiteral("plain.txt")), "text"));
+    QVERIFY(writeFile(m_dir->filePath(QStringLiteral("plain.txt")), "text"));
     ProfileFile profile(m_dir->filePath(path));
     QVERIFY(profile.setValue("s", "k", "v"));
     QVERIFY(!profile.commit());
     QVERIFY(!profile.errorString().isEmpty());
     QVERIFY(!QFileInfo::exists(profile.path()));
-    QCOMPARE(readBytes(m_dir->filePath(QStringLiteral("plain.txt"))), QByteArray("text"));
+    QCOMPARE(readFile(m_dir->filePath(QStringLiteral("plain.txt"))), QByteArray("text"));
     // The write stays gathered, so that the commit can be tried again.
     QCOMPARE(profile.readProfileString("s", "k"), QByteArray("v"));
 }
@@ -602,14 +591,14 @@ void TestProfileFile::failedCommitLeavesTheFileAsItWas()
     // while the file itself stays readable; permissions would not stop root.
     const QString path = m_dir->filePath(QString(246, QLatin1Char('p')) + QStringLiteral(".ini"));
     const QByteArray file = "[s]\nk=1\n";
-    QVERIFY(writeBytes(path, file));
+    QVERIFY(writeFile(path, file));
 
     ProfileFile profile(path);
     QVERIFY(profile.setValue("s", "k", "2"));
     QVERIFY(profile.setValue("t", "j", "3"));
     QVERIFY(!profile.commit());
     QVERIFY(!profile.errorString().isEmpty());
-    QCOMPARE(readBytes(path), file);
+    QCOMPARE(readFile(path), file);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), 1);
 }
 
@@ -620,7 +609,7 @@ void TestProfileFile::aFullDiskLeavesTheFileAsItWas()
     QByteArray file;
     for (int i = 1; file.size() < 10 * 1024; ++i)
         file += "[param" + QByteArray::number(i) + "]\nvalue=" + QByteArray::number(i) + "\n";
-    QVERIFY(writeBytes(filePath(), file));
+    QVERIFY(writeFile(filePath(), file));
 
     ProfileFile profile(filePath());
     QVERIFY(profile.setValue("param1", "value", "100"));
@@ -632,7 +621,7 @@ void TestProfileFile::aFullDiskLeavesTheFileAsItWas()
     QVERIFY(!committed);
     QCOMPARE(profile.commitProblem().problem, FileProblem::WriteFailed);
     QCOMPARE(profile.errorString(), qt_error_string(EFBIG));
-    QCOMPARE(readBytes(filePath()), file);
+    QCOMPARE(readFile(filePath()), file);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("params.ini")});
     // The write stays gathered, so that the commit can be tried again.
     QVERIFY2(profile.commit(), qPrintable(profile.errorString()));
@@ -662,7 +651,7 @@ void TestProfileFile::readProfileNumber()
     QFETCH(QByteArray, line);
     QFETCH(quint32, number);
 
-    QVERIFY(writeBytes(filePath(), "[s]\n" + line + "\n"));
+    QVERIFY(writeFile(filePath(), "[s]\n" + line + "\n"));
     const ProfileFile profile(filePath());
     QCOMPARE(::readProfileNumber(profile, QStringLiteral("S"), QStringLiteral("k")), number);
 }
@@ -685,7 +674,7 @@ void TestProfileFile::writeProfileInt()
 
     ProfileFile profile(filePath());
     QVERIFY(profile.writeProfileInt("s", "k", value));
-    QCOMPARE(readBytes(filePath()), "[s]\r\nk=" + text + "\r\n");
+    QCOMPARE(readFile(filePath()), "[s]\r\nk=" + text + "\r\n");
 }
 
 QTEST_GUILESS_MAIN(TestProfileFile)
