@@ -3,12 +3,15 @@
 // templates in <temp>/torvane-demo, so that the log shows natural paths.
 // Usage: torvane_screenshots <output dir>
 
+#include "app/findingsdialog.h"
 #include "app/mainwindow.h"
+#include "app/mainwindowform.h"
 #include "app/startup.h"
 #include "editor/editorpages.h"
 #include "project/projectmodel.h"
 
 #include "dialoganswerer.h"
+#include "windowdriver.h"
 
 #include <QApplication>
 #include <QDir>
@@ -126,7 +129,35 @@ QString makeDemoFolder()
         !copyFile(templates.filePath(QStringLiteral("Torvane.ini")),
                   demo.filePath(QStringLiteral("motor.ini"))))
         qFatal("cannot copy the template pair from %s", qPrintable(templates.path()));
+    // A parameter file that does not belong to the image (its speed limit 9000, out of
+    // range, where the image holds 3000), and one to compare with.
+    QFile config(demo.filePath(QStringLiteral("motor.ini")));
+    if (!config.open(QIODevice::ReadOnly))
+        qFatal("cannot read the demo pair");
+    const QByteArray text = config.readAll();
+    QFile mismatched(demo.filePath(QStringLiteral("mismatched.ini")));
+    QFile other(demo.filePath(QStringLiteral("bench-tuned.ini")));
+    if (!mismatched.open(QIODevice::WriteOnly) ||
+        !mismatched.write(QByteArray(text).replace("value=3000", "value=9000")) ||
+        !other.open(QIODevice::WriteOnly) ||
+        !other.write(QByteArray(text)
+                         .replace("value=3000", "value=5200")
+                         .replace("value=12.5", "value=14.75")))
+        qFatal("cannot write the demo's parameter files");
     return demo.path();
+}
+
+// Answers the next message box with the button of that text.
+void pressButton(QMessageBox *box, const QString &text)
+{
+    for (QAbstractButton *button : box->buttons()) {
+        if (button->text() == text) {
+            QMetaObject::invokeMethod(button, "click", Qt::QueuedConnection);
+            return;
+        }
+    }
+    fail(QStringLiteral("no button ") + text);
+    box->reject();
 }
 
 void runTour(MainWindow &window, const QString &demo)
@@ -169,6 +200,55 @@ void runTour(MainWindow &window, const QString &demo)
     click(window, "pushButton_SaveProgram");
     if (window.savedProgramPath().isEmpty())
         fail(QStringLiteral("the program was not saved"));
+
+    // Changes marked: a value typed, an option picked, and a text that is no number, with
+    // the counts in the status bar.
+    activate(&window);
+    typeInto(speed, QStringLiteral("5000"));
+    QWidget *mode = window.editor()->editorsOf(0).value(0);
+    mode->setFocus();
+    QTest::keyClick(mode, Qt::Key_Down);
+    window.form()->tabWidget->setCurrentIndex(1);
+    auto *mask = qobject_cast<QLineEdit *>(window.editor()->editorsOf(3).value(0));
+    mask->setFocus();
+    mask->selectAll();
+    QTest::keyClicks(mask, QStringLiteral("0xZZ"));
+    window.form()->tabWidget->setCurrentIndex(0);
+    QTest::qWait(settleMs);
+    grab(QStringLiteral("changes.png"), &window);
+
+    // A search by variable name: one row left, the other tab dimmed.
+    QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("g_speed"));
+    QTest::qWait(settleMs);
+    grab(QStringLiteral("search.png"), &window);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+
+    // A pair that does not belong together: the changes are set aside when asked, and the
+    // check's findings listed.
+    const QString mismatched = QDir(demo).filePath(QStringLiteral("mismatched.ini"));
+    onNextDialog<QMessageBox>(
+        [](QMessageBox *box) { pressButton(box, QStringLiteral("放弃修改")); });
+    onNextDialog<QFileDialog>([program](QFileDialog *d) { selectFileAndAccept(d, program); });
+    click(window, "pushButton_OpenProgram");
+    onNextDialog<QFileDialog>([mismatched](QFileDialog *d) { selectFileAndAccept(d, mismatched); });
+    click(window, "pushButton_OpenConfig");
+    click(window, "pushButton_Findings");
+    window.findingsDialog()->move(window.x() + 380, window.y() + 260);
+    QTest::qWait(settleMs);
+    grab(QStringLiteral("findings.png"), &window, window.findingsDialog());
+    window.findingsDialog()->close();
+
+    // Compared with another parameter file, the values that differ ready to be taken.
+    const QString other = QDir(demo).filePath(QStringLiteral("bench-tuned.ini"));
+    onNextDialog<QFileDialog>([&window, other](QFileDialog *d) {
+        selectFileAndAccept(d, other);
+        onNextDialog<QDialog>([&window](QDialog *compare) {
+            grab(QStringLiteral("compare.png"), &window, compare);
+            QMetaObject::invokeMethod(compare, "reject", Qt::QueuedConnection);
+        });
+    });
+    click(window, "pushButton_Compare");
 }
 
 } // namespace
