@@ -1,7 +1,6 @@
 #include "findingsdialog.h"
 
 #include "project/paircheck.h"
-#include "project/projectmodel.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -11,12 +10,10 @@
 namespace {
 
 // Which parameter or tab a finding is about, as the first column shows it.
-QString subjectOf(const ProjectModel &model, const Finding &finding)
+QString subjectOf(const QVector<ParamInfo> &params, const Finding &finding)
 {
     if (finding.param >= 0)
-        return QStringLiteral("#%1 %2")
-            .arg(finding.param + 1)
-            .arg(model.params().at(finding.param).name);
+        return QStringLiteral("#%1 %2").arg(finding.param + 1).arg(params.at(finding.param).name);
     if (finding.tab >= 0)
         return QStringLiteral("标签页 %1").arg(finding.tab + 1);
     return QStringLiteral("标签页列表");
@@ -56,12 +53,13 @@ FindingsDialog::FindingsDialog(QWidget *parent) : QDialog(parent), m_table(new Q
     connect(m_table, &QTableWidget::cellClicked, m_table, &QTableWidget::cellActivated);
 }
 
-void FindingsDialog::showFindings(const ProjectModel &model, const QVector<Finding> &findings)
+void FindingsDialog::showFindings(const QVector<Finding> &findings,
+                                  const QVector<ParamInfo> &params)
 {
     m_table->setRowCount(findings.size());
     for (int row = 0; row < findings.size(); ++row) {
         const Finding &finding = findings.at(row);
-        QTableWidgetItem *subject = plainItem(subjectOf(model, finding));
+        QTableWidgetItem *subject = plainItem(subjectOf(params, finding));
         subject->setData(Qt::UserRole, finding.param);
         m_table->setItem(row, 0, subject);
         m_table->setItem(row, 1, plainItem(finding.text));

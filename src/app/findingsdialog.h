@@ -3,9 +3,9 @@
 #include <QDialog>
 #include <QVector>
 
-class ProjectModel;
 class QTableWidget;
 struct Finding;
+struct ParamInfo;
 
 // "检查结果": what the check of the loaded pair found, one row a finding. Activating a row
 // asks for the parameter's row in the editor. It stays open beside the window.
@@ -16,7 +16,8 @@ class FindingsDialog : public QDialog
 public:
     explicit FindingsDialog(QWidget *parent = nullptr);
 
-    void showFindings(const ProjectModel &model, const QVector<Finding> &findings);
+    // The findings on the parameters named: params is the table they refer to.
+    void showFindings(const QVector<Finding> &findings, const QVector<ParamInfo> &params);
     QTableWidget *table() const { return m_table; }
 
 signals:

@@ -127,8 +127,9 @@ private:
 
     // The check of a pair and comparing files: the findings after a load, taking values from
     // the image, comparing with another file, and proving each save by reading it back.
-    void reportFindings();
-    void showFindings();
+    // Shows what the check of the pair on show found: marks, the log line, 检查结果.
+    void showFindings(const QVector<Finding> &findings);
+    void openFindings();
     void takeValuesFromImage(const QVector<int> &indexes);
     void compareWithFile();
     void addRowActions(QMenu *menu, int index);

@@ -24,9 +24,9 @@
 
 #include <numeric>
 
-void MainWindow::reportFindings()
+void MainWindow::showFindings(const QVector<Finding> &findings)
 {
-    m_findings = checkPair(m_model->project());
+    m_findings = findings;
     QHash<int, QStringList> notes;
     for (const Finding &finding : qAsConst(m_findings)) {
         if (finding.param >= 0)
@@ -35,13 +35,15 @@ void MainWindow::reportFindings()
     m_editor->setNotes(notes);
     m_findingsButton->setText(QStringLiteral("检查结果 (%1)").arg(m_findings.size()));
     m_findingsButton->setEnabled(!m_findings.isEmpty());
-    m_findingsDialog->showFindings(*m_model, m_findings);
-    if (!m_findings.isEmpty())
+    m_findingsDialog->showFindings(m_findings, m_model ? m_model->params() : QVector<ParamInfo>());
+    if (m_findings.isEmpty())
+        m_findingsDialog->hide();
+    else
         appendLog(Messages::instruction(
             QStringLiteral("检查发现 %1 个问题, 详见“检查结果”").arg(m_findings.size())));
 }
 
-void MainWindow::showFindings()
+void MainWindow::openFindings()
 {
     m_findingsDialog->show();
     m_findingsDialog->raise();

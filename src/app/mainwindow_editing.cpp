@@ -80,7 +80,7 @@ void MainWindow::setUpEditing()
     toolLayout->addWidget(compareButton);
     m_form->verticalLayout_4->insertWidget(0, toolRow);
     m_findingsDialog = new FindingsDialog(this);
-    connect(m_findingsButton, &QPushButton::clicked, this, &MainWindow::showFindings);
+    connect(m_findingsButton, &QPushButton::clicked, this, &MainWindow::openFindings);
     connect(compareButton, &QPushButton::clicked, this, &MainWindow::compareWithFile);
     connect(m_findingsDialog, &FindingsDialog::parameterChosen, m_editor, &EditorPages::showEditor);
     m_editor->setRowActions([this](QMenu *menu, int index) { addRowActions(menu, index); });
@@ -144,7 +144,8 @@ void MainWindow::setUpButtons()
 
 QString MainWindow::statusText() const
 {
-    if (!m_model)
+    // Only the project on show is counted: once a new pair is begun, none is.
+    if (!m_model || !m_editor->model())
         return QString();
     return QStringLiteral("参数 %1 · 已修改 %2 · 无效 %3")
         .arg(m_model->paramCount())
@@ -154,7 +155,7 @@ QString MainWindow::statusText() const
 
 void MainWindow::showChangeState()
 {
-    setWindowModified(m_model && m_model->changedCount() > 0);
+    setWindowModified(m_model && m_editor->model() && m_model->changedCount() > 0);
     m_statusLabel->setText(statusText());
 }
 

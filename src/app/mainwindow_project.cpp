@@ -113,6 +113,8 @@ void MainWindow::startPairWith(QString &path, const PairFileKind &kind)
 {
     m_form->textBrowser->clear();
     m_editor->clear();
+    showFindings({});
+    showChangeState();
     path = QDir::toNativeSeparators(path);
     appendLog(Messages::colouredValue(kind.chosenLabel, Messages::green, path));
     appendLog(Messages::instruction(kind.nextFile));
@@ -130,7 +132,7 @@ void MainWindow::loadProject()
     m_projectLoaded = true;
     g_openState = OpenState::allIsOpen;
     buildEditorTabs(load.project);
-    reportFindings();
+    showFindings(checkPair(load.project));
 }
 
 // Reports the parameter file of a load: a file that could not be read is refused before

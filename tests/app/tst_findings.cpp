@@ -101,6 +101,24 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), speed);
     }
 
+    // Once a new pair is begun the pages are gone, and so are their findings and counts.
+    void aNewPairClearsTheFindingsAndTheCounts()
+    {
+        MainWindow window;
+        openPair(window, m_config);
+        typeInto(editorOf(window, 1), QStringLiteral("4000"));
+        QVERIFY(window.isWindowModified() && !window.statusText().isEmpty());
+        DialogAnswerer answerer;
+        answerer.answerFileDialog(m_files.program()).answerQuestion(QStringLiteral("放弃修改"));
+        clickButton(&window, "pushButton_OpenProgram");
+        VERIFY_ALL_ANSWERED(answerer);
+        QVERIFY(window.findings().isEmpty());
+        QVERIFY(
+            !window.findChild<QPushButton *>(QStringLiteral("pushButton_Findings"))->isEnabled());
+        QVERIFY(!window.isWindowModified());
+        QVERIFY(window.statusText().isEmpty());
+    }
+
     void theTemplatePairHasNoFindings()
     {
         MainWindow window;
