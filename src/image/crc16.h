@@ -19,10 +19,27 @@ constexpr std::array<quint16, 256> makeCrc16Table()
     }
     return table;
 }
+
+// Table k gives the register after byte i and then k zero bytes, so that eight bytes are
+// taken in one step of eight independent lookups ("slicing by eight").
+constexpr std::array<std::array<quint16, 256>, 8> makeCrc16Slices()
+{
+    std::array<std::array<quint16, 256>, 8> slices{};
+    slices[0] = makeCrc16Table();
+    for (unsigned k = 1; k < 8; ++k) {
+        for (unsigned i = 0; i < 256; ++i) {
+            const quint16 previous = slices[k - 1][i];
+            slices[k][i] = static_cast<quint16>((previous << 8) ^ slices[0][previous >> 8]);
+        }
+    }
+    return slices;
+}
 } // namespace detail
 
-// The lookup table of CRC-16/XMODEM, built by the compiler.
-inline constexpr std::array<quint16, 256> crc16Table = detail::makeCrc16Table();
+// The lookup tables of CRC-16/XMODEM, built by the compiler; the first is the classic
+// one-byte table.
+inline constexpr std::array<std::array<quint16, 256>, 8> crc16Slices = detail::makeCrc16Slices();
+inline constexpr const std::array<quint16, 256> &crc16Table = crc16Slices[0];
 
 // CRC-16/XMODEM (polynomial 0x1021, initial value 0, not reflected, no final xor): the
 // checksum a program image is named and checked by.

@@ -10,6 +10,7 @@ private slots:
     void crc16_data();
     void crc16();
     void tableEnds();
+    void everyLengthMatchesTheBitwiseDefinition();
     void formatCrc16_data();
     void formatCrc16();
 };
@@ -52,6 +53,24 @@ void TestCrc16::tableEnds()
         QCOMPARE(crc16Table[i], first[i]);
     for (int i = 0; i < 4; ++i)
         QCOMPARE(crc16Table[252 + i], last[i]);
+}
+
+// The register shifted through one bit at a time, as the polynomial defines it: the
+// table-driven code must give the same for every length around its steps of eight.
+void TestCrc16::everyLengthMatchesTheBitwiseDefinition()
+{
+    QByteArray data(100, '\0');
+    for (int i = 0; i < data.size(); ++i)
+        data[i] = char(i * 167 + 13);
+    for (int length = 0; length <= data.size(); ++length) {
+        quint16 reg = 0;
+        for (int i = 0; i < length; ++i) {
+            reg ^= quint16(quint8(data.at(i)) << 8);
+            for (int bit = 0; bit < 8; ++bit)
+                reg = quint16(reg & 0x8000 ? (reg << 1) ^ 0x1021 : reg << 1);
+        }
+        QCOMPARE(::crc16(data.constData(), quint32(length)), reg);
+    }
 }
 
 void TestCrc16::formatCrc16_data()
