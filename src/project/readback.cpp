@@ -135,8 +135,12 @@ QVector<ReadBackFailure> verifySavedValues(const ProjectModel &model, const QStr
     QByteArray content;
     if (!readBack(readParameterFileBytes(path), path, &content, &failures))
         return failures;
-    const ParameterTable table = readParameterTable(ProfileFile(path, content));
-    if (!table.countValid) {
+    // Only the keys written are read back, by the rules a load reads them with: the count,
+    // and each "value" cut as every value is.
+    const ProfileFile file(path, content);
+    const qint32 count =
+        qint32(readProfileNumber(file, QStringLiteral("common"), QStringLiteral("params_count")));
+    if (count < 0 || count > file.sectionCount()) {
         failed(&failures, ReadBackProblem::ParamCountInvalid, path).text =
             QStringLiteral("读回的 params_count 无效");
         return failures;
@@ -146,7 +150,10 @@ QVector<ReadBackFailure> verifySavedValues(const ProjectModel &model, const QStr
         const ParamInfo &param = model.params().at(index);
         const QString written = QString::fromUtf8(value.text);
         const QString back =
-            index < table.params.size() ? table.params.at(index).valueText : QString();
+            index < count
+                ? QString::fromUtf8(file.readProfileString(
+                      "param" + QByteArray::number(value.number), "value", maxValueLength))
+                : QString();
         if (readsAsWritten(param, back, written))
             continue;
         ReadBackFailure &failure = failed(&failures, ReadBackProblem::ValueDiffers, path);
