@@ -127,6 +127,7 @@ private:
 
     // The check of a pair and comparing files: the findings after a load, taking values from
     // the image, comparing with another file, and proving each save by reading it back.
+
     // Shows what the check of the pair on show found: marks, the log line, 检查结果.
     void showFindings(const QVector<Finding> &findings);
     void openFindings();
@@ -136,6 +137,7 @@ private:
     void logSaveRecord();
     // Logs what reading a save back found wrong and says so; true when it found nothing.
     bool provenByReadBack(const QVector<ReadBackFailure> &failures);
+
     MainWindowForm *m_form;
     bool m_startNewPair = false;
     bool m_isNewProject = false;
