@@ -112,9 +112,7 @@ std::optional<ImageReadResult> readInOrder(const QByteArray &file, ImageAssemble
     layout.hexAddressRecords = sawSegment && !sawLinear ? HexAddressRecords::ExtendedSegment
                                                         : HexAddressRecords::ExtendedLinear;
     layout.cutAt64K = !assembler.crosses64K();
-    layout.crlf = lines.crlf();
-    layout.finalLineEnd = lines.finalLineEnd();
-    layout.lowerCaseHex = (caseFlags & hexLowerCase) && !(caseFlags & hexUpperCase);
+    keepTextStyle(layout, lines, caseFlags);
     return assembler.finish(ImageFormat::IntelHex, std::move(layout));
 }
 } // namespace

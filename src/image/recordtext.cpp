@@ -139,3 +139,10 @@ QByteArray RecordTextWriter::take(bool finalLineEnd)
     m_size = 0;
     return std::move(m_text);
 }
+
+void keepTextStyle(ImageLayout &layout, const RecordLines &lines, quint8 caseFlags)
+{
+    layout.crlf = lines.crlf();
+    layout.finalLineEnd = lines.finalLineEnd();
+    layout.lowerCaseHex = (caseFlags & hexLowerCase) && !(caseFlags & hexUpperCase);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "flatimage.h"
+
 #include <QByteArray>
 
 #include <array>
@@ -72,6 +74,11 @@ private:
     bool m_crlf = false;
     bool m_finalLineEnd;
 };
+
+// Keeps in the layout how a file's text was written, so that writing it again gives the same
+// text: its line ending, whether it ends with one, and the case of its hex digits (lower
+// only where no upper-case digit was seen).
+void keepTextStyle(ImageLayout &layout, const RecordLines &lines, quint8 caseFlags);
 
 // Builds a file of record lines: a start code, bytes as hex pairs, a checksum byte.
 class RecordTextWriter

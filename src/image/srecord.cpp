@@ -104,9 +104,7 @@ std::optional<ImageReadResult> readInOrder(const QByteArray &file, ImageAssemble
                           : layout.entry ? addressBytesOf[layout.entry->type]
                                          : 2;
     layout.cutAt64K = false;
-    layout.crlf = lines.crlf();
-    layout.finalLineEnd = lines.finalLineEnd();
-    layout.lowerCaseHex = (caseFlags & hexLowerCase) && !(caseFlags & hexUpperCase);
+    keepTextStyle(layout, lines, caseFlags);
     return assembler.finish(ImageFormat::SRecord, std::move(layout));
 }
 } // namespace
