@@ -119,9 +119,7 @@ std::optional<ImageReadResult> readInOrder(const QByteArray &file, ImageAssemble
 
 ImageReadResult readIntelHex(const QByteArray &file)
 {
-    if (auto result = readInOrder(file, ImageAssembler::Order::Ascending))
-        return *result;
-    return *readInOrder(file, ImageAssembler::Order::Any);
+    return readInEitherOrder(file, readInOrder);
 }
 
 QByteArray writeIntelHex(const ProgramImage &image)

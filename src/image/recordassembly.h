@@ -96,6 +96,16 @@ private:
     ImageReadError m_error{ImageReadProblem::MalformedRecord, 0};
 };
 
+// Reads a file with readInOrder, which gives nothing when an Ascending read meets a record
+// out of order: first in Ascending order, then, when that gave nothing, in Any order.
+template <typename ReadInOrder>
+ImageReadResult readInEitherOrder(const QByteArray &file, ReadInOrder readInOrder)
+{
+    if (auto result = readInOrder(file, ImageAssembler::Order::Ascending))
+        return *result;
+    return *readInOrder(file, ImageAssembler::Order::Any);
+}
+
 // The runs a write emits, in order: the file's runs as read, and the ranges marked by
 // cover() that they do not hold, each in address order among them.
 QVector<RecordRun> runsToWrite(const ImageLayout &layout);

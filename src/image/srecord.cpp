@@ -111,9 +111,7 @@ std::optional<ImageReadResult> readInOrder(const QByteArray &file, ImageAssemble
 
 ImageReadResult readSRecord(const QByteArray &file)
 {
-    if (auto result = readInOrder(file, ImageAssembler::Order::Ascending))
-        return *result;
-    return *readInOrder(file, ImageAssembler::Order::Any);
+    return readInEitherOrder(file, readInOrder);
 }
 
 QByteArray writeSRecord(const ProgramImage &image)
