@@ -90,21 +90,21 @@ void MainWindow::compareWithFile()
             .join(QStringLiteral(";;")));
     if (path.isEmpty())
         return;
-    const bool isParameterFile = path.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive);
-    const FileContent file = isParameterFile ? readParameterFileBytes(path) : readImageFile(path);
-    if (!file.status.ok()) {
-        prompt(Messages::cannotOpen(QDir::toNativeSeparators(path), fileProblemText(file.status)));
-        return;
-    }
+    const QString shown = QDir::toNativeSeparators(path);
     Comparison comparison;
-    if (isParameterFile) {
+    if (path.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive)) {
+        const FileContent file = readParameterFileBytes(path);
+        if (!file.status.ok()) {
+            prompt(Messages::cannotOpen(shown, fileProblemText(file.status)));
+            return;
+        }
         comparison = compareWithParameterFile(*m_model, file.bytes);
     } else {
-        const ImageReadResult image =
-            readProgramImage(imageFormatOf(path), file.bytes, m_model->project().table.baseAddr);
+        const ProgramFile image =
+            readProgramFile(path, imageFormatOf(path), m_model->project().table.baseAddr);
         if (!image.ok()) {
-            prompt(Messages::cannotOpen(QDir::toNativeSeparators(path),
-                                        imageReadErrorText(*image.error)));
+            prompt(Messages::cannotOpen(shown, image.error ? imageReadErrorText(*image.error)
+                                                           : fileProblemText(image.status)));
             return;
         }
         comparison = compareWithImage(*m_model, image.image.bytes, image.image.startAddress);

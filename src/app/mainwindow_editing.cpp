@@ -11,7 +11,6 @@
 #include "editor/searchbar.h"
 #include "image/crc16.h"
 #include "image/imagefile.h"
-#include "image/imageio.h"
 #include "project/projectmodel.h"
 
 #include <QAction>
@@ -196,14 +195,10 @@ bool MainWindow::mayFlash(QString *path)
         return true;
     // The file as the programmer will read it; a HEX or S-record file's checksum is its flat
     // image's, as its name carries it.
-    const FileContent file = readImageFile(*path);
-    const ImageReadResult image =
-        file.status.ok()
-            ? readProgramImage(imageFormatOf(*path), file.bytes, m_model->project().table.baseAddr)
-            : ImageReadResult{};
-    const QString checksum = file.status.ok() && image.ok()
-                                 ? QStringLiteral("0x") + formatCrc16(crc16(image.image.bytes))
-                                 : QStringLiteral("无法读取");
+    const ProgramFile file =
+        readProgramFile(*path, imageFormatOf(*path), m_model->project().table.baseAddr);
+    const QString checksum = file.ok() ? QStringLiteral("0x") + formatCrc16(crc16(file.image.bytes))
+                                       : QStringLiteral("无法读取");
     const QString question =
         QStringLiteral("程序文件 ") + QDir::toNativeSeparators(*path).toHtmlEscaped() +
         QStringLiteral(" (CRC16: ") + checksum +

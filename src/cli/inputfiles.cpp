@@ -148,15 +148,11 @@ std::optional<Project> loadParameterFile(const QString &configPath, Report &repo
 std::optional<ProgramImage> loadImage(const QString &programPath, quint32 binaryBase,
                                       Report &report)
 {
-    const FileContent file = readImageFile(programPath);
-    if (!file.status.ok()) {
-        report.message(cannotRead(programPath, fileProblemWords(file.status)));
+    ProgramFile file = readProgramFile(programPath, imageFormatOf(programPath), binaryBase);
+    if (!file.ok()) {
+        report.message(cannotRead(programPath, file.error ? imageErrorWords(*file.error)
+                                                          : fileProblemWords(file.status)));
         return std::nullopt;
     }
-    ImageReadResult read = readProgramImage(imageFormatOf(programPath), file.bytes, binaryBase);
-    if (!read.ok()) {
-        report.message(cannotRead(programPath, imageErrorWords(*read.error)));
-        return std::nullopt;
-    }
-    return std::move(read.image);
+    return std::move(file.image);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "imageio.h"
 #include "params/fileaccess.h"
 
 #include <QByteArray>
@@ -12,6 +13,19 @@ constexpr qint64 maxImageFileSize = qint64(1) << 30;
 // A program image's bytes: a regular file of at most maxImageFileSize bytes, read whole
 // (readWholeFile).
 FileContent readImageFile(const QString &path);
+
+// A program file read (readImageFile) and taken apart in a format (readProgramImage; a
+// flat binary at binaryBase): why it could not be read, or why its records were refused,
+// or the image.
+struct ProgramFile
+{
+    FileStatus status;
+    std::optional<ImageReadError> error;
+    ProgramImage image;
+
+    bool ok() const { return status.ok() && !error; }
+};
+ProgramFile readProgramFile(const QString &path, ImageFormat format, quint32 binaryBase);
 
 enum class ImageWrite
 {

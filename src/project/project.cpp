@@ -22,23 +22,18 @@ PairLoad loadPair(const QString &configPath, const QString &programPath)
         load.problem = LoadProblem::ParamCountInvalid;
         return load;
     }
-    const FileContent program = readImageFile(programPath);
-    if (!program.status.ok()) {
+    ProgramFile program =
+        readProgramFile(programPath, imageFormatOf(programPath), project.table.baseAddr);
+    if (!program.ok()) {
         load.problem = LoadProblem::ProgramUnreadable;
         load.fileStatus = program.status;
+        load.imageError = program.error;
         return load;
     }
-    ImageReadResult read =
-        readProgramImage(imageFormatOf(programPath), program.bytes, project.table.baseAddr);
-    if (!read.ok()) {
-        load.problem = LoadProblem::ProgramUnreadable;
-        load.imageError = read.error;
-        return load;
-    }
-    project.image = std::move(read.image.bytes);
-    project.imageBase = read.image.startAddress;
-    project.imageFormat = read.image.format;
-    project.imageLayout = std::move(read.image.layout);
+    project.image = std::move(program.image.bytes);
+    project.imageBase = program.image.startAddress;
+    project.imageFormat = program.image.format;
+    project.imageLayout = std::move(program.image.layout);
     const QVector<ParamInfo> &params = project.table.params;
     if (firstParamOutsideImage(params, params.size(), project.imageBase, project.image.size()) >= 0)
         load.problem = LoadProblem::AddressOutsideImage;

@@ -5,7 +5,6 @@
 
 #include "image/crc16.h"
 #include "image/imagefile.h"
-#include "image/imageio.h"
 #include "image/programimage.h"
 #include "params/parameterfile.h"
 #include "params/profilefile.h"
@@ -23,18 +22,12 @@ ReadBackFailure &failed(QVector<ReadBackFailure> *failures, ReadBackProblem prob
     return failure;
 }
 
-// The file as it is on disk now, or a failure saying why it could not be read in full.
-bool readBack(const FileContent &file, const QString &path, QByteArray *bytes,
-              QVector<ReadBackFailure> *failures)
+// A file that could not be read back, and why.
+void unreadable(QVector<ReadBackFailure> *failures, const QString &path, const QString &reason)
 {
-    if (file.status.ok()) {
-        *bytes = file.bytes;
-        return true;
-    }
     ReadBackFailure &failure = failed(failures, ReadBackProblem::FileUnreadable, path);
-    failure.reason = fileProblemText(file.status);
-    failure.text = QStringLiteral("无法读回: %1").arg(failure.reason);
-    return false;
+    failure.reason = reason;
+    failure.text = QStringLiteral("无法读回: %1").arg(reason);
 }
 
 QString quotedName(const ParamInfo &param)
@@ -56,18 +49,13 @@ bool readsAsWritten(const ParamInfo &param, const QString &back, const QString &
 QVector<ReadBackFailure> verifyImage(const ProjectModel &model, const SavedProgram &saved)
 {
     QVector<ReadBackFailure> failures;
-    QByteArray fileBytes;
-    if (!readBack(readImageFile(saved.imagePath), saved.imagePath, &fileBytes, &failures))
-        return failures;
     // The file in its own format, taken back to the flat image it was written from.
     const Project &project = model.project();
-    const ImageReadResult read =
-        readProgramImage(project.imageFormat, fileBytes, project.table.baseAddr);
+    const ProgramFile read =
+        readProgramFile(saved.imagePath, project.imageFormat, project.table.baseAddr);
     if (!read.ok()) {
-        ReadBackFailure &failure =
-            failed(&failures, ReadBackProblem::FileUnreadable, saved.imagePath);
-        failure.reason = imageReadErrorText(*read.error);
-        failure.text = QStringLiteral("无法读回: %1").arg(failure.reason);
+        unreadable(&failures, saved.imagePath,
+                   read.error ? imageReadErrorText(*read.error) : fileProblemText(read.status));
         return failures;
     }
     const QByteArray &image = read.image.bytes;
@@ -132,9 +120,12 @@ QVector<ReadBackFailure> verifySavedValues(const ProjectModel &model, const QStr
                                            const QVector<ParameterValue> &values)
 {
     QVector<ReadBackFailure> failures;
-    QByteArray content;
-    if (!readBack(readParameterFileBytes(path), path, &content, &failures))
+    const FileContent read = readParameterFileBytes(path);
+    if (!read.status.ok()) {
+        unreadable(&failures, path, fileProblemText(read.status));
         return failures;
+    }
+    const QByteArray &content = read.bytes;
     // Only the keys written are read back, by the rules a load reads them with: the count,
     // and each "value" cut as every value is.
     const ProfileFile file(path, content);
