@@ -14,6 +14,7 @@
 #include "project/projectsave.h"
 #include "project/rangecheck.h"
 #include "project/readback.h"
+#include "project/saverecord.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -166,23 +167,19 @@ void typeValues(const QStringList &assignments, const ProjectModel &model, Value
     }
 }
 
+// What the save changes, as the window's log records it.
 QJsonArray changesJson(const ProjectModel &model)
 {
     QJsonArray changes;
-    for (int i = 0; i < model.paramCount(); ++i) {
-        if (!model.isChanged(i))
-            continue;
-        QJsonObject change = paramJson(model.params(), i);
-        change.insert(QStringLiteral("old"), model.loadedText(i));
-        change.insert(
-            QStringLiteral("new"),
-            writtenValueText(model.params().at(i), model.value(i)).value_or(model.text(i)));
+    for (const SavedChange &saved : saveRecord(model)) {
+        QJsonObject change = paramJson(model.params(), saved.index);
+        change.insert(QStringLiteral("old"), saved.oldText);
+        change.insert(QStringLiteral("new"), saved.newText);
         changes.append(change);
     }
     return changes;
 }
 
-// Save Program's writes: the image, then its parameter file beside it.
 // What reading a saved file back found, in English.
 QString readBackWords(const ProjectModel &model, const ReadBackFailure &failure)
 {
