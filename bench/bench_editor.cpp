@@ -72,10 +72,7 @@ private slots:
                           m_openedEdits =
                               std::make_unique<ValueEdits>(m_opened.get(), &m_undoStack);
                           m_pages->build(m_opened.get(), m_openedEdits.get());
-                          QHash<int, QStringList> notes;
-                          for (const Finding &finding : findings)
-                              notes[finding.param].append(finding.text);
-                          m_pages->setNotes(notes);
+                          m_pages->setNotes(findingTextsByParameter(findings));
                           settle();
                       });
         checkBuilt(shown());

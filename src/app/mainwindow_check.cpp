@@ -27,12 +27,7 @@
 void MainWindow::showFindings(const QVector<Finding> &findings)
 {
     m_findings = findings;
-    QHash<int, QStringList> notes;
-    for (const Finding &finding : qAsConst(m_findings)) {
-        if (finding.param >= 0)
-            notes[finding.param].append(finding.text);
-    }
-    m_editor->setNotes(notes);
+    m_editor->setNotes(findingTextsByParameter(m_findings));
     m_findingsButton->setText(QStringLiteral("检查结果 (%1)").arg(m_findings.size()));
     m_findingsButton->setEnabled(!m_findings.isEmpty());
     m_findingsDialog->showFindings(m_findings, m_model ? m_model->params() : QVector<ParamInfo>());

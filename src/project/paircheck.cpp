@@ -295,3 +295,13 @@ QVector<Finding> checkPair(const Project &project)
     }
     return findings;
 }
+
+QHash<int, QStringList> findingTextsByParameter(const QVector<Finding> &findings)
+{
+    QHash<int, QStringList> texts;
+    for (const Finding &finding : findings) {
+        if (finding.param >= 0)
+            texts[finding.param].append(finding.text);
+    }
+    return texts;
+}

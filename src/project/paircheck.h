@@ -2,6 +2,7 @@
 
 #include "project.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -75,3 +76,7 @@ Q_DECLARE_TYPEINFO(Finding, Q_MOVABLE_TYPE);
 // Every finding of the pair: the tab findings first, then by parameter in table order,
 // each parameter's in the order of FindingKind.
 QVector<Finding> checkPair(const Project &project);
+
+// The texts of the findings on each parameter, by its 0-based index; the tab findings,
+// which concern no one parameter, are left out.
+QHash<int, QStringList> findingTextsByParameter(const QVector<Finding> &findings);
