@@ -16,8 +16,6 @@ class ValueEdits : public QObject
 public:
     ValueEdits(ProjectModel *model, QUndoStack *stack, QObject *parent = nullptr);
 
-    ProjectModel *model() const { return m_model; }
-
     // A keystroke's text in a field: it joins the run of typing in that field, which stays
     // one step until the field is left (finishTyping) or another step comes.
     void type(int index, const QString &text);
