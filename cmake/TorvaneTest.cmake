@@ -1,14 +1,24 @@
-# torvane_add_test(<name> SOURCES <files...> LIBS <targets...> [DIRECTORY <dir>])
+# torvane_add_test(<name> SOURCES <files...> LIBS <targets...> [DIRECTORY <dir>]
+#                  [THROUGH_LINK <dir>])
 # One Qt Test program, registered with CTest, run on the offscreen platform in a
 # UTF-8 locale so that file names and texts behave alike on every machine.
+# THROUGH_LINK runs it through a symbolic link of its name in that folder.
 function(torvane_add_test name)
-    cmake_parse_arguments(ARG "" "DIRECTORY" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "DIRECTORY;THROUGH_LINK" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt5::Test torvane_testsupport ${ARG_LIBS} torvane_options)
     if(ARG_DIRECTORY)
         set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ARG_DIRECTORY})
     endif()
-    add_test(NAME ${name} COMMAND ${name})
+    if(ARG_THROUGH_LINK)
+        add_custom_command(TARGET ${name} POST_BUILD
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${ARG_THROUGH_LINK}
+            COMMAND ${CMAKE_COMMAND} -E create_symlink $<TARGET_FILE:${name}>
+                ${ARG_THROUGH_LINK}/${name})
+        add_test(NAME ${name} COMMAND ${ARG_THROUGH_LINK}/${name})
+    else()
+        add_test(NAME ${name} COMMAND ${name})
+    endif()
     set(environment QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 LC_ALL=C.UTF-8
         QT_LOGGING_RULES=qt.qpa.*=false
         LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0
