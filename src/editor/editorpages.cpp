@@ -1,6 +1,7 @@
 #include "editorpages.h"
 
 #include "optionbox.h"
+#include "parametersearch.h"
 #include "rowlook.h"
 #include "valueedits.h"
 
@@ -79,15 +80,6 @@ QLineEdit *makeLineEdit(QWidget *parent, const QString &text)
 QString literalTabTitle(QString title)
 {
     return title.replace(QLatin1Char('&'), QStringLiteral("&&"));
-}
-
-// What the search looks through: name, variable, address and description.
-QString searchTextOf(const ParamInfo &param)
-{
-    return (param.name + QLatin1Char('\n') + param.varName + QLatin1Char('\n') +
-            QStringLiteral("0x%1").arg(param.address, 8, 16, QLatin1Char('0')) + QLatin1Char('\n') +
-            param.desc)
-        .toLower();
 }
 
 } // namespace
@@ -182,7 +174,8 @@ QWidget *EditorPages::makeRow(QWidget *frame, int index, int page)
     layout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
 
     m_rowsOfParam[index].append(m_rows.size());
-    m_rows.append(Row{row, nameLabel, editor, mark, index, page, searchTextOf(param)});
+    m_rows.append(
+        Row{row, nameLabel, editor, mark, index, page, ParameterSearch::searchTextOf(param)});
     const Row &built = m_rows.last();
     row->setContextMenuPolicy(Qt::CustomContextMenu);
     editor->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -314,18 +307,12 @@ bool EditorPages::rowMatches(const Row &row) const
 {
     if (m_onlyChanged && !m_model->isChanged(row.index))
         return false;
-    if (m_query.isEmpty() || row.searchText.contains(m_query))
-        return true;
-    // An address typed without its leading zeros.
-    bool isHex = false;
-    const quint32 address =
-        m_query.startsWith(QLatin1String("0x")) ? m_query.mid(2).toUInt(&isHex, 16) : 0;
-    return isHex && address == m_model->params().at(row.index).address;
+    return m_search.matches(row.searchText, m_model->params().at(row.index).address);
 }
 
 int EditorPages::filterRows(const QString &query, bool onlyChanged)
 {
-    m_query = query.trimmed().toLower();
+    m_search = ParameterSearch(query);
     m_onlyChanged = onlyChanged;
     QVector<int> shownOnPage(m_tabWidget->count(), 0);
     QVector<QWidget *> firstOnPage(m_tabWidget->count(), nullptr);
@@ -340,7 +327,7 @@ int EditorPages::filterRows(const QString &query, bool onlyChanged)
         if (shownOnPage[row.page]++ == 0)
             firstOnPage[row.page] = row.widget;
     }
-    const bool filtering = !m_query.isEmpty() || onlyChanged;
+    const bool filtering = !m_search.isEmpty() || onlyChanged;
     int firstPage = -1;
     // Only the tab is dimmed: disabling a page would restyle every widget on it.
     QTabBar *tabBar = m_tabWidget->tabBar();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "parametersearch.h"
+
 #include "project/projectmodel.h"
 
 #include <QHash>
@@ -82,6 +84,6 @@ private:
     QVector<QVector<int>> m_rowsOfParam; // indexes into m_rows, by parameter
     RowActions m_rowActions;
     QHash<int, QStringList> m_notes;
-    QString m_query;
+    ParameterSearch m_search;
     bool m_onlyChanged = false;
 };
