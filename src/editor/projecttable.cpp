@@ -1,0 +1,61 @@
+#include "projecttable.h"
+
+#include "currentvaluedelegate.h"
+#include "projecttablefilter.h"
+#include "projecttablemodel.h"
+#include "projecttableview.h"
+
+#include <QHeaderView>
+#include <QVBoxLayout>
+
+namespace {
+
+// Widths to start with, by column: measuring every row's text would cost a frame.
+const int startWidths[] = {56, 160, 150, 100, 80, 120, 120, 120, 120, 100, 200, 120};
+
+} // namespace
+
+ProjectTable::ProjectTable(QWidget *parent)
+    : QWidget(parent), m_table(new ProjectTableModel(this)),
+      m_filter(new ProjectTableFilter(m_table, this)), m_view(new ProjectTableView(this))
+{
+    setObjectName(QStringLiteral("projectTable"));
+    m_view->setObjectName(QStringLiteral("tableView_Parameters"));
+    m_view->setModel(m_filter);
+    m_view->setItemDelegateForColumn(m_table->sectionOf(ProjectTableModel::Column::Current),
+                                     new CurrentValueDelegate(m_view));
+    m_view->setEditColumn(m_table->sectionOf(ProjectTableModel::Column::Current));
+    m_view->sortByColumn(0, Qt::AscendingOrder);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+    // The reference column comes and goes; every other column keeps its width.
+    const auto applyWidths = [this] {
+        for (int section = 0; section < m_table->columnCount(); ++section)
+            m_view->setColumnWidth(section, startWidths[int(m_table->columnAt(section))]);
+    };
+    applyWidths();
+    connect(m_table, &QAbstractItemModel::columnsInserted, this, applyWidths);
+    connect(m_table, &QAbstractItemModel::columnsRemoved, this, applyWidths);
+}
+
+void ProjectTable::setProject(ProjectModel *model, ValueEdits *edits)
+{
+    m_table->setProject(model, edits);
+}
+
+void ProjectTable::setNotes(const QHash<int, QStringList> &notes)
+{
+    m_table->setNotes(notes);
+}
+
+void ProjectTable::setReference(const Reference *reference)
+{
+    m_table->setReference(reference);
+}
+
+void ProjectTable::setFilter(const QString &query, bool onlyChanged,
+                             bool onlyDifferentFromReference)
+{
+    m_filter->setFilter(query, onlyChanged, onlyDifferentFromReference);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QHash>
+#include <QStringList>
+#include <QWidget>
+
+class ProjectModel;
+class ProjectTableFilter;
+class ProjectTableModel;
+class ProjectTableView;
+class ValueEdits;
+struct Reference;
+
+// The whole project in one table, beside the pages: every parameter a row, the values that
+// matter side by side, sorted by any column and filtered as the pages are. It is built
+// from the model, not from widgets, so it stays quick for the largest projects.
+class ProjectTable : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ProjectTable(QWidget *parent = nullptr);
+
+    // As EditorPages::build: the model and the edits must outlive the table or be
+    // replaced first; null shows no project.
+    void setProject(ProjectModel *model, ValueEdits *edits);
+    void setNotes(const QHash<int, QStringList> &notes);
+    // The reference, kept by the caller; null for none.
+    void setReference(const Reference *reference);
+    void setFilter(const QString &query, bool onlyChanged, bool onlyDifferentFromReference);
+
+    ProjectTableView *view() const { return m_view; }
+    ProjectTableModel *tableModel() const { return m_table; }
+    ProjectTableFilter *filter() const { return m_filter; }
+
+private:
+    ProjectTableModel *m_table;
+    ProjectTableFilter *m_filter;
+    ProjectTableView *m_view;
+};
