@@ -58,6 +58,10 @@ CompareDialog::CompareDialog(const QString &otherPath, const Comparison &compari
         buttons->addButton(QStringLiteral("采用所选值"), QDialogButtonBox::AcceptRole);
     take->setObjectName(QStringLiteral("pushButton_TakeValues"));
     take->setEnabled(!m_differing.isEmpty());
+    QPushButton *reference = buttons->addButton(tr("设为参考"), QDialogButtonBox::ActionRole);
+    reference->setObjectName(QStringLiteral("pushButton_SetReference"));
+    reference->setToolTip(tr("在表格视图中把此文件的值列为参考值"));
+    connect(reference, &QPushButton::clicked, this, [this] { done(SetAsReference); });
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(summary);
     layout->addWidget(m_table);

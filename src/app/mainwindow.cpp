@@ -4,6 +4,7 @@
 #include "messages.h"
 
 #include "editor/editorpages.h"
+#include "editor/projecttable.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -53,6 +54,7 @@ MainWindow::~MainWindow()
     // takes the focus from a field, whose finished editing would reach the project and,
     // through it, this half-destroyed window.
     m_editor->clear();
+    showProjectInTable();
     delete m_form;
 }
 

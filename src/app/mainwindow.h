@@ -1,6 +1,7 @@
 #pragma once
 
 #include "project/paircheck.h"
+#include "project/reference.h"
 
 #include <QByteArray>
 #include <QMainWindow>
@@ -13,12 +14,16 @@ class EditorPages;
 class FindingsDialog;
 class MainWindowForm;
 class ProjectModel;
+class ProjectTable;
+class QCheckBox;
+class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QPushButton;
 class QUndoStack;
 class SearchBar;
 class ValueEdits;
+struct Comparison;
 struct FileStatus;
 struct PairLoad;
 struct ReadBackFailure;
@@ -59,6 +64,11 @@ public:
     // What the check of the last loaded pair found.
     const QVector<Finding> &findings() const { return m_findings; }
     FindingsDialog *findingsDialog() const { return m_findingsDialog; }
+    // The whole project in one table, shown instead of the pages while 表格视图 is down.
+    ProjectTable *table() const { return m_table; }
+    bool tableShown() const;
+    // The file the values are held against in the table; not set while none is.
+    const Reference &reference() const { return m_reference; }
 
     // For tests: runs after a save wrote its files and before they are read back.
     void setBeforeReadBack(const std::function<void()> &hook) { m_beforeReadBack = hook; }
@@ -133,10 +143,24 @@ private:
     void openFindings();
     void takeValuesFromImage(const QVector<int> &indexes);
     void compareWithFile();
+    QString chooseOtherFile(const QString &title);
+    // Reads a file to compare with, or to pin as the reference; says why when it cannot.
+    bool readOtherFile(const QString &path, Comparison *comparison, ReferenceLoad *reference);
     void addRowActions(QMenu *menu, int index);
     void logSaveRecord();
     // Logs what reading a save back found wrong and says so; true when it found nothing.
     bool provenByReadBack(const QVector<ReadBackFailure> &failures);
+
+    // The table view and the reference: the button that swaps the table and the pages, the
+    // reference's buttons and filter, and the table following the project on show.
+    void setUpTable(QWidget *toolRow, QHBoxLayout *toolLayout);
+    void showTable(bool shown);
+    void showProjectInTable();
+    void applyFilter();
+    void chooseReference();
+    // Pins the reference, or says why it cannot be one.
+    void setReference(const ReferenceLoad &load);
+    void clearReference();
 
     MainWindowForm *m_form;
     bool m_startNewPair = false;
@@ -163,4 +187,12 @@ private:
     FindingsDialog *m_findingsDialog;
     QPushButton *m_findingsButton;
     std::function<void()> m_beforeReadBack;
+
+    ProjectTable *m_table;
+    QPushButton *m_tableViewButton;
+    QPushButton *m_clearReferenceButton;
+    QCheckBox *m_onlyDifferentBox;
+    Reference m_reference;
+    // The search changed while the table was shown: the pages follow it when shown again.
+    bool m_pagesFilterStale = false;
 };

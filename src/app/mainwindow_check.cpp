@@ -8,6 +8,7 @@
 #include "openstate.h"
 
 #include "editor/editorpages.h"
+#include "editor/projecttable.h"
 #include "editor/valueedits.h"
 #include "image/imagefile.h"
 #include "params/profilefile.h"
@@ -15,6 +16,7 @@
 #include "project/problemtext.h"
 #include "project/projectmodel.h"
 #include "project/readback.h"
+#include "project/reference.h"
 #include "project/saverecord.h"
 
 #include <QDir>
@@ -27,7 +29,9 @@
 void MainWindow::showFindings(const QVector<Finding> &findings)
 {
     m_findings = findings;
-    m_editor->setNotes(findingTextsByParameter(m_findings));
+    const QHash<int, QStringList> notes = findingTextsByParameter(m_findings);
+    m_editor->setNotes(notes);
+    m_table->setNotes(notes);
     m_findingsButton->setText(QStringLiteral("检查结果 (%1)").arg(m_findings.size()));
     m_findingsButton->setEnabled(!m_findings.isEmpty());
     m_findingsDialog->showFindings(m_findings, m_model ? m_model->params() : QVector<ParamInfo>());
@@ -72,45 +76,63 @@ void MainWindow::addRowActions(QMenu *menu, int index)
     });
 }
 
-void MainWindow::compareWithFile()
+QString MainWindow::chooseOtherFile(const QString &title)
 {
-    if (!canSave())
-        return;
-    const QString path = QFileDialog::getOpenFileName(
-        this, QStringLiteral("比较文件"), dialogFolder(m_configPath),
+    return QFileDialog::getOpenFileName(
+        this, title, dialogFolder(m_configPath),
         (QStringList{
              QStringLiteral("参数文件或程序文件(*.ini *.bin *.hex *.srec *.s19 *.s28 *.s37 *.mot)"),
              QStringLiteral("ini file(*.ini)")} +
          programFileFilters())
             .join(QStringLiteral(";;")));
-    if (path.isEmpty())
-        return;
+}
+
+bool MainWindow::readOtherFile(const QString &path, Comparison *comparison,
+                               ReferenceLoad *reference)
+{
     const QString shown = QDir::toNativeSeparators(path);
-    Comparison comparison;
     if (path.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive)) {
         const FileContent file = readParameterFileBytes(path);
         if (!file.status.ok()) {
             prompt(Messages::cannotOpen(shown, fileProblemText(file.status)));
-            return;
+            return false;
         }
-        comparison = compareWithParameterFile(*m_model, file.bytes);
+        *comparison = compareWithParameterFile(*m_model, file.bytes);
+        *reference = referenceFromParameterFile(*m_model, path, file.bytes);
     } else {
         const ProgramFile image =
             readProgramFile(path, imageFormatOf(path), m_model->project().table.baseAddr);
         if (!image.ok()) {
             prompt(Messages::cannotOpen(shown, image.error ? imageReadErrorText(*image.error)
                                                            : fileProblemText(image.status)));
-            return;
+            return false;
         }
-        comparison = compareWithImage(*m_model, image.image.bytes, image.image.startAddress);
+        *comparison = compareWithImage(*m_model, image.image.bytes, image.image.startAddress);
+        *reference =
+            referenceFromImage(*m_model, path, image.image.bytes, image.image.startAddress);
     }
+    return true;
+}
+
+void MainWindow::compareWithFile()
+{
+    if (!canSave())
+        return;
+    const QString path = chooseOtherFile(QStringLiteral("比较文件"));
+    Comparison comparison;
+    ReferenceLoad reference;
+    if (path.isEmpty() || !readOtherFile(path, &comparison, &reference))
+        return;
     if (!comparison.countValid) {
         prompt(Messages::promptText(QStringLiteral("param_count配置错误，ini文件不完整")));
         return;
     }
     CompareDialog dialog(path, comparison, this);
-    if (dialog.exec() == QDialog::Accepted)
+    const int result = dialog.exec();
+    if (result == QDialog::Accepted)
         m_edits->setValues(QStringLiteral("采用比较文件的值"), dialog.takenValues());
+    else if (result == CompareDialog::SetAsReference)
+        setReference(reference);
 }
 
 void MainWindow::logSaveRecord()

@@ -77,13 +77,14 @@ void MainWindow::setUpEditing()
     compareButton->setObjectName(QStringLiteral("pushButton_Compare"));
     compareButton->setToolTip(QStringLiteral("与另一个参数文件或程序文件比较参数值"));
     toolLayout->addWidget(compareButton);
+    setUpTable(toolRow, toolLayout);
     m_form->verticalLayout_4->insertWidget(0, toolRow);
     m_findingsDialog = new FindingsDialog(this);
     connect(m_findingsButton, &QPushButton::clicked, this, &MainWindow::openFindings);
     connect(compareButton, &QPushButton::clicked, this, &MainWindow::compareWithFile);
     connect(m_findingsDialog, &FindingsDialog::parameterChosen, m_editor, &EditorPages::showEditor);
     m_editor->setRowActions([this](QMenu *menu, int index) { addRowActions(menu, index); });
-    connect(m_searchBar, &SearchBar::filterChanged, m_editor, &EditorPages::filterRows);
+    connect(m_searchBar, &SearchBar::filterChanged, this, &MainWindow::applyFilter);
     auto *find = new QAction(this);
     find->setShortcuts(QKeySequence::Find);
     connect(find, &QAction::triggered, m_searchBar, &SearchBar::focusSearch);

@@ -6,6 +6,7 @@
 #include "openstate.h"
 
 #include "editor/editorpages.h"
+#include "editor/projecttable.h"
 #include "editor/searchbar.h"
 #include "editor/valueedits.h"
 #include "image/crc16.h"
@@ -113,6 +114,7 @@ void MainWindow::startPairWith(QString &path, const PairFileKind &kind)
 {
     m_form->textBrowser->clear();
     m_editor->clear();
+    showProjectInTable();
     showFindings({});
     showChangeState();
     path = QDir::toNativeSeparators(path);
@@ -209,11 +211,12 @@ void MainWindow::buildEditorTabs(const Project &project)
     m_model = new ProjectModel(project, this);
     m_edits = new ValueEdits(m_model, m_undoStack, this);
     m_editor->build(m_model, m_edits);
+    showProjectInTable();
     delete previousEdits;
     delete previous;
     m_savedValues = m_programValues = m_model->values();
     connect(m_model, &ProjectModel::valueChanged, this, &MainWindow::showChangeState);
     if (!m_searchBar->query().isEmpty() || m_searchBar->onlyChanged())
-        m_editor->filterRows(m_searchBar->query(), m_searchBar->onlyChanged());
+        applyFilter();
     showChangeState();
 }
