@@ -1,0 +1,170 @@
+// The project's table over a generated pair of 2,000 shown parameters, in the main
+// window's place of the pages, with a reference set: switching from the pages to the
+// table, sorting by each column, and one keystroke of the search. A figure ends once the
+// window has laid out and painted the table. Each figure reports the rows the table holds.
+#include "barewindow.h"
+#include "generate.h"
+#include "timedpart.h"
+
+#include "app/mainwindowform.h"
+#include "app/startup.h"
+#include "editor/editorpages.h"
+#include "editor/projecttable.h"
+#include "editor/projecttablefilter.h"
+#include "editor/projecttablemodel.h"
+#include "editor/projecttableview.h"
+#include "editor/valueedits.h"
+#include "project/projectmodel.h"
+#include "project/reference.h"
+
+#include <QMainWindow>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int paramCount = 2000;
+
+} // namespace
+
+class TableBench : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        applyStyle();
+        QVERIFY(m_dir.isValid());
+        m_files = generateProject(m_dir.path(), paramCount);
+        QCOMPARE(m_files.shownCount, paramCount);
+        const PairLoad load = loadPair(m_files.parameterPath, m_files.imagePath);
+        QVERIFY(load.ok());
+        m_model = std::make_unique<ProjectModel>(load.project);
+        m_edits = std::make_unique<ValueEdits>(m_model.get(), &m_undoStack);
+        // The reference: the same image with one byte in seven changed.
+        QByteArray other = load.project.image;
+        for (int i = 0; i < other.size(); i += 7)
+            other[i] = char(other.at(i) ^ 0x01);
+        const ReferenceLoad reference = referenceFromImage(
+            *m_model, QStringLiteral("reference.bin"), other, load.project.imageBase);
+        QVERIFY(reference.ok());
+        m_reference = reference.reference;
+
+        setUpBareWindow(&m_window, &m_form);
+        m_pages = new EditorPages(m_form.tabWidget, this);
+        m_pages->build(m_model.get(), m_edits.get());
+        // As the window has it: the table beneath the pages, shown in their place.
+        m_table = new ProjectTable(m_form.widget_Tab);
+        m_table->hide();
+        m_form.verticalLayout_4->addWidget(m_table);
+        m_table->setProject(m_model.get(), m_edits.get());
+        m_table->setReference(&m_reference);
+        m_window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m_window));
+        settle();
+    }
+
+    // The pages give way to the table, which is laid out and painted.
+    void showTable()
+    {
+        benchmarkPart(
+            [this] {
+                m_table->hide();
+                m_form.tabWidget->show();
+                settle();
+            },
+            [this] {
+                m_form.tabWidget->hide();
+                m_table->show();
+                settle();
+            });
+        QVERIFY(m_table->view()->isVisible());
+        reportRows();
+    }
+
+    void sortByColumn_data()
+    {
+        QTest::addColumn<int>("section");
+        for (int section = 0; section < m_table->tableModel()->columnCount(); ++section)
+            QTest::newRow(
+                qPrintable(m_table->tableModel()->headerData(section, Qt::Horizontal).toString()))
+                << section;
+    }
+
+    // A click on a column's header: every row sorted again, the table painted.
+    void sortByColumn()
+    {
+        QFETCH(int, section);
+        showOnlyTable();
+        ProjectTableView *view = m_table->view();
+        benchmarkPart([view, section] { view->sortByColumn(section, Qt::DescendingOrder); },
+                      [this, view, section] {
+                          view->sortByColumn(section, Qt::AscendingOrder);
+                          settle();
+                      });
+        reportRows();
+    }
+
+    // One keystroke in the search field: the table's rows filtered again, laid out and
+    // painted. The queries grow a character at a time and start again, as typing a name
+    // and clearing it does.
+    void searchKeystroke()
+    {
+        showOnlyTable();
+        m_table->view()->sortByColumn(0, Qt::AscendingOrder);
+        const QStringList queries = {QStringLiteral("g"),         QStringLiteral("g_"),
+                                     QStringLiteral("g_param"),   QStringLiteral("g_param1"),
+                                     QStringLiteral("g_param12"), QString()};
+        int keystroke = 0;
+        QBENCHMARK
+        {
+            m_table->setFilter(queries.at(keystroke++ % queries.size()), false, false);
+            settle();
+        }
+        reportRows();
+    }
+
+private:
+    void showOnlyTable()
+    {
+        m_form.tabWidget->hide();
+        m_table->show();
+        settle();
+    }
+
+    // What the window does before the user sees a change: it handles the events posted
+    // meanwhile (the layouts) and paints.
+    void settle()
+    {
+        for (int round = 0; round < 4; ++round)
+            QCoreApplication::sendPostedEvents();
+        m_window.repaint();
+    }
+
+    // scripts/bench reads the rows from the message: the rows of the whole table.
+    void reportRows()
+    {
+        qInfo("rows built: %d", m_table->tableModel()->rowCount());
+        QCOMPARE(m_table->tableModel()->rowCount(), m_files.shownCount);
+    }
+
+    QTemporaryDir m_dir;
+    GeneratedProject m_files;
+    QUndoStack m_undoStack;
+    std::unique_ptr<ProjectModel> m_model;
+    std::unique_ptr<ValueEdits> m_edits;
+    Reference m_reference;
+    QMainWindow m_window;
+    MainWindowForm m_form;
+    EditorPages *m_pages = nullptr;
+    ProjectTable *m_table = nullptr;
+};
+
+QTEST_MAIN(TableBench)
+#include "bench_table.moc"
