@@ -75,8 +75,13 @@ private slots:
             QVERIFY(completion.contains(command));
         }
         for (const QString &option : options) {
-            QVERIFY2(page.contains(roff(QStringLiteral("--") + option)), qPrintable(option));
-            QVERIFY2(completion.contains(QStringLiteral("--") + option), qPrintable(option));
+            const QString named = QStringLiteral("torvane-cli %1 --%2").arg(command, option);
+            QVERIFY2(page.contains(roff(QStringLiteral("--") + option)),
+                     qPrintable(named + QStringLiteral(" is not described in "
+                                                       "packaging/man/torvane-cli.1")));
+            QVERIFY2(completion.contains(QStringLiteral("--") + option),
+                     qPrintable(named + QStringLiteral(" is not offered by "
+                                                       "packaging/bash-completion/torvane-cli")));
         }
     }
 
@@ -89,8 +94,12 @@ private slots:
         const QStringList options = longOptions(QString::fromUtf8(window.readAllStandardOutput()));
         QVERIFY(options.contains(QStringLiteral("version")));
         const QString page = sourceFile(QStringLiteral("man/torvane.1"));
-        for (const QString &option : options)
-            QVERIFY2(page.contains(roff(QStringLiteral("--") + option)), qPrintable(option));
+        for (const QString &option : options) {
+            QVERIFY2(page.contains(roff(QStringLiteral("--") + option)),
+                     qPrintable(QStringLiteral("torvane --%1 is not described in "
+                                               "packaging/man/torvane.1")
+                                    .arg(option)));
+        }
     }
 
     void pagesGiveTheExitStatusAndAnExample_data()
