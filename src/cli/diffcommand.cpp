@@ -6,6 +6,7 @@
 #include "paramtext.h"
 
 #include "image/crc16.h"
+#include "params/optionvalue.h"
 #include "params/valuetext.h"
 #include "project/imagevalue.h"
 #include "project/projectmodel.h"
@@ -15,13 +16,27 @@
 namespace {
 
 // One side of a parameter that differs: its name, variable and value text (no value text
-// where the value could not be had).
+// where the value could not be had), and the value as people read it, an option's with its
+// label.
 struct Side
 {
     QString name;
     QString variable;
     std::optional<QString> value;
+    QString shown;
+    bool hasOptions = false;
+    std::optional<QString> label;
 };
+
+Side sideOf(const ParamInfo &param, const std::optional<QString> &value, quint32 bits)
+{
+    Side side{param.name, param.varName, value, QString(), !param.options.isEmpty(), {}};
+    if (value) {
+        side.shown = side.hasOptions ? labelledValueText(param, bits) : *value;
+        side.label = optionLabel(param, bits);
+    }
+    return side;
+}
 
 // A parameter that differs, by number; a side is missing where that file has no such number.
 struct Difference
@@ -33,17 +48,23 @@ struct Difference
 
 QString valueText(const std::optional<Side> &side)
 {
-    return !side ? QStringLiteral("(none)") : side->value.value_or(QStringLiteral("(outside)"));
+    return !side         ? QStringLiteral("(none)")
+           : side->value ? side->shown
+                         : QStringLiteral("(outside)");
 }
 
 QJsonValue sideJson(const std::optional<Side> &side)
 {
     if (!side)
         return QJsonValue();
-    return QJsonObject{
+    QJsonObject object{
         {QStringLiteral("name"), side->name},
         {QStringLiteral("variable"), side->variable},
         {QStringLiteral("value"), side->value ? QJsonValue(*side->value) : QJsonValue()}};
+    if (side->hasOptions)
+        object.insert(QStringLiteral("label"),
+                      side->label ? QJsonValue(*side->label) : QJsonValue());
+    return object;
 }
 
 void reportDifferences(const QVector<Difference> &differences, Report &report)
@@ -77,11 +98,9 @@ QVector<Difference> compareConfigs(const Project &a, const Project &b)
     for (int i = 0; i < count; ++i) {
         Difference difference{i + 1, std::nullopt, std::nullopt};
         if (i < modelA.paramCount())
-            difference.a = Side{modelA.params().at(i).name, modelA.params().at(i).varName,
-                                modelA.loadedText(i)};
+            difference.a = sideOf(modelA.params().at(i), modelA.loadedText(i), modelA.value(i));
         if (i < modelB.paramCount())
-            difference.b = Side{modelB.params().at(i).name, modelB.params().at(i).varName,
-                                modelB.loadedText(i)};
+            difference.b = sideOf(modelB.params().at(i), modelB.loadedText(i), modelB.value(i));
         if (!difference.a || !difference.b || difference.a->variable != difference.b->variable ||
             difference.a->value != difference.b->value)
             differences.append(difference);
@@ -98,12 +117,13 @@ QVector<Difference> compareImages(const Project &config, const ProgramImage &a,
     const QVector<ParamInfo> &params = config.table.params;
     for (int i = 0; i < params.size(); ++i) {
         const ParamInfo &param = params.at(i);
-        const auto valueIn = [&](const ProgramImage &image) {
+        const auto sideIn = [&](const ProgramImage &image) {
             const ImageValue bits = imageValue(param, image.bytes, image.startAddress);
-            return bits.ok() ? writtenValueText(param, bits.bits) : std::nullopt;
+            return sideOf(param, bits.ok() ? writtenValueText(param, bits.bits) : std::nullopt,
+                          bits.bits);
         };
-        const Side sideA{param.name, param.varName, valueIn(a)};
-        const Side sideB{param.name, param.varName, valueIn(b)};
+        const Side sideA = sideIn(a);
+        const Side sideB = sideIn(b);
         if (sideA.value != sideB.value)
             differences.append(Difference{i + 1, sideA, sideB});
     }

@@ -1,5 +1,7 @@
 #include "paramtext.h"
 
+#include "params/optionvalue.h"
+
 QString paramLabel(const QVector<ParamInfo> &params, int index)
 {
     const ParamInfo &param = params.at(index);
@@ -12,6 +14,15 @@ QJsonObject paramJson(const QVector<ParamInfo> &params, int index)
     return {{QStringLiteral("number"), index + 1},
             {QStringLiteral("name"), param.name},
             {QStringLiteral("variable"), param.varName}};
+}
+
+void insertOptionLabel(QJsonObject &object, const QString &key, const ParamInfo &param,
+                       quint32 bits)
+{
+    if (param.options.isEmpty())
+        return;
+    const std::optional<QString> label = optionLabel(param, bits);
+    object.insert(key, label ? QJsonValue(*label) : QJsonValue());
 }
 
 QString addressText(quint32 address)

@@ -8,6 +8,7 @@
 #include "image/imagefile.h"
 #include "image/imageio.h"
 #include "image/savedname.h"
+#include "params/optionvalue.h"
 #include "params/valuetext.h"
 #include "project/paramlookup.h"
 #include "project/projectmodel.h"
@@ -28,7 +29,7 @@ QString expectedValue(const ParamInfo &param)
     if (valueFormOf(param) == ValueForm::Option) {
         QStringList options;
         for (const ParamOption &option : param.options)
-            options.append(QStringLiteral("%1 (%2)").arg(option.value).arg(option.text));
+            options.append(labelledValueText(param, optionBits(param, option)));
         return QStringLiteral("one of its options: ") + options.join(QStringLiteral(", "));
     }
     if (isFloatType(param.type))
@@ -55,7 +56,8 @@ public:
             return refuse(paramLabel(m_model.params(), index) +
                           QStringLiteral(" is set more than once"));
         m_typed[index] = true;
-        take(index, text);
+        if (const std::optional<QString> value = valueOfLabel(index, text))
+            take(index, *value);
     }
 
     // A value from another parameter file: one that reads as the value the parameter already
@@ -75,6 +77,33 @@ public:
     }
 
 private:
+    // A typed value of a list may be its option's label: the option's value then stands for
+    // it. A text that is an option's value stays that value; a label that several options
+    // have is refused.
+    std::optional<QString> valueOfLabel(int index, const QString &text)
+    {
+        const ParamInfo &param = m_model.params().at(index);
+        if (valueFormOf(param) != ValueForm::Option)
+            return text;
+        m_model.setText(index, text);
+        if (m_model.isValid(index))
+            return text;
+        QStringList values;
+        for (const ParamOption &option : param.options) {
+            if (option.text == text)
+                values.append(QString::number(option.value));
+        }
+        values.removeDuplicates();
+        if (values.size() > 1) {
+            refuse(QStringLiteral("value \"%1\" of %2 is ambiguous: the options %3 have that "
+                                  "label; give the value")
+                       .arg(text, paramLabel(m_model.params(), index),
+                            values.join(QStringLiteral(", "))));
+            return std::nullopt;
+        }
+        return values.value(0, text);
+    }
+
     void take(int index, QString text)
     {
         const ParamInfo &param = m_model.params().at(index);
@@ -172,9 +201,12 @@ QJsonArray changesJson(const ProjectModel &model)
 {
     QJsonArray changes;
     for (const SavedChange &saved : saveRecord(model)) {
+        const ParamInfo &param = model.params().at(saved.index);
         QJsonObject change = paramJson(model.params(), saved.index);
         change.insert(QStringLiteral("old"), saved.oldText);
+        insertOptionLabel(change, QStringLiteral("oldLabel"), param, param.value);
         change.insert(QStringLiteral("new"), saved.newText);
+        insertOptionLabel(change, QStringLiteral("newLabel"), param, model.value(saved.index));
         changes.append(change);
     }
     return changes;

@@ -6,6 +6,7 @@
 #include "texttable.h"
 
 #include "image/crc16.h"
+#include "params/optionvalue.h"
 #include "params/valuetext.h"
 #include "project/imagevalue.h"
 #include "project/projectmodel.h"
@@ -74,7 +75,8 @@ int runShow(const QStringList &arguments)
             bits.ok() ? writtenValueText(param, bits.bits) : std::optional<QString>();
         const QStringList &tabs = titles.at(i);
         rows.append({QString::number(i + 1), param.name, param.varName, addressText(param.address),
-                     param.type, model.loadedText(i), inImage.value_or(QString()), param.rangeText,
+                     param.type, shownValueText(model, i),
+                     inImage ? labelledValueText(param, bits.bits) : QString(), param.rangeText,
                      tabs.join(QStringLiteral(", "))});
 
         QJsonObject parameter = paramJson(params, i);
@@ -82,8 +84,13 @@ int runShow(const QStringList &arguments)
         parameter.insert(QStringLiteral("type"), param.type);
         parameter.insert(QStringLiteral("size"), param.size);
         parameter.insert(QStringLiteral("fileValue"), model.loadedText(i));
+        insertOptionLabel(parameter, QStringLiteral("fileLabel"), param, param.value);
         parameter.insert(QStringLiteral("imageValue"),
                          inImage ? QJsonValue(*inImage) : QJsonValue());
+        if (inImage)
+            insertOptionLabel(parameter, QStringLiteral("imageLabel"), param, bits.bits);
+        else if (!param.options.isEmpty())
+            parameter.insert(QStringLiteral("imageLabel"), QJsonValue());
         parameter.insert(QStringLiteral("range"), param.rangeText);
         parameter.insert(QStringLiteral("options"), optionsJson(param));
         parameter.insert(QStringLiteral("tabs"), QJsonArray::fromStringList(tabs));

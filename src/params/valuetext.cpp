@@ -1,5 +1,7 @@
 #include "valuetext.h"
 
+#include "optionvalue.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -178,8 +180,15 @@ QString valueTypeOf(const ParamInfo &param)
 std::optional<QString> writtenValueText(const ParamInfo &param, quint32 value)
 {
     switch (valueFormOf(param)) {
-    case ValueForm::Option:
-        return QString::number(value);
+    case ValueForm::Option: {
+        // A float's value, written as its option's number or, when it is none of them, as
+        // a float.
+        if (!isFloatType(param.type))
+            return QString::number(value);
+        const int option = optionIndexOf(param, value);
+        return option >= 0 ? QString::number(param.options.at(option).value)
+                           : formatFloat(floatFromBits(value));
+    }
     case ValueForm::Number:
         return formatValue(param, value);
     case ValueForm::Unsupported:

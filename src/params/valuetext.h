@@ -69,8 +69,9 @@ ValueForm valueFormOf(const ParamInfo &param);
 // loads as the file has it and an untouched one is saved unchanged.
 QString valueTypeOf(const ParamInfo &param);
 
-// The text a save writes into the "value" key: a chosen option's value in decimal, a
-// number in formatValue's form; nothing for an unsupported parameter.
+// The text a save writes into the "value" key: a chosen option's value in decimal (a
+// float's that is none of its options as a float), a number in formatValue's form; nothing
+// for an unsupported parameter.
 std::optional<QString> writtenValueText(const ParamInfo &param, quint32 value);
 
 // The widest value of an integer type name: 0xFF, 0xFFFF, 0xFFFFFFFF; 0 for others.

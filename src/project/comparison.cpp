@@ -3,6 +3,7 @@
 #include "imagevalue.h"
 #include "projectmodel.h"
 
+#include "params/optionvalue.h"
 #include "params/parameterfile.h"
 #include "params/profilefile.h"
 #include "params/valuetext.h"
@@ -43,9 +44,9 @@ void compareValue(const ProjectModel &model, int index, quint32 otherBits, Compa
     if (model.isValid(index) && model.value(index) == otherBits)
         return;
     const ParamInfo &param = model.params().at(index);
-    comparison->differing.append(
-        DifferingValue{index, param.name, variableAtAddress(param), model.text(index),
-                       writtenValueText(param, otherBits).value_or(QString()), otherBits});
+    comparison->differing.append(DifferingValue{index, param.name, variableAtAddress(param),
+                                                shownValueText(model, index),
+                                                labelledValueText(param, otherBits), otherBits});
 }
 
 NotComparedReason imageReason(ImageValueProblem problem)

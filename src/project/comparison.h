@@ -17,7 +17,8 @@ struct DifferingValue
     int index = -1; // 0-based in the table
     QString name;
     QString variable; // variableAtAddress
-    // The value now, as the editor shows it, and the other file's in the same form.
+    // The value now, as the editor shows it, and the other file's in the same form; an
+    // option's with its label, "2 (反转)".
     QString thisText;
     QString otherText;
     // The other file's value: ProjectModel::setValue(index, otherBits) takes it.

@@ -4,6 +4,7 @@
 #include "rangecheck.h"
 
 #include "image/programimage.h"
+#include "params/optionvalue.h"
 #include "params/valuetext.h"
 
 #include <algorithm>
@@ -73,11 +74,9 @@ ValueChange valueChange(const ParamInfo &param, const TypeFacts &type)
     if (type.form == ValueForm::Unsupported)
         return ValueChange::None;
     if (param.valueExact) {
-        const bool isOption = std::any_of(
-            param.options.cbegin(), param.options.cend(),
-            [&param](const ParamOption &option) { return option.value == param.value; });
-        return type.form == ValueForm::Option && !isOption ? ValueChange::NotAnOption
-                                                           : ValueChange::None;
+        return type.form == ValueForm::Option && optionIndexOf(param, param.value) < 0
+                   ? ValueChange::NotAnOption
+                   : ValueChange::None;
     }
     const QString text = param.valueText.trimmed();
     if (text.isEmpty())
@@ -236,7 +235,10 @@ QVector<Finding> checkPair(const Project &project)
             finding.change = change;
             finding.fileText = param.valueText;
             finding.valueText = loaded();
-            finding.text = valueChangeText(param, change, finding.valueText);
+            finding.text = valueChangeText(param, change,
+                                           change == ValueChange::NotAnOption
+                                               ? finding.valueText
+                                               : labelledValueText(param, param.value));
         }
 
         if (mayBeOutOfRange(param, type)) {
@@ -261,7 +263,8 @@ QVector<Finding> checkPair(const Project &project)
             finding.imageBits = inImage.bits;
             finding.imageText = shownText(param, inImage.bits);
             finding.text = QStringLiteral("程序中的值 %1 与参数文件的值 %2 不同")
-                               .arg(finding.imageText, finding.valueText);
+                               .arg(labelledValueText(param, inImage.bits),
+                                    labelledValueText(param, param.value));
         }
 
         const qint64 start = paramOffset(param.address, project.imageBase);

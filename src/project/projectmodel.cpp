@@ -1,5 +1,6 @@
 #include "projectmodel.h"
 
+#include "params/optionvalue.h"
 #include "params/valuetext.h"
 
 namespace {
@@ -12,12 +13,12 @@ ValueReading readTypedValue(const ParamInfo &param, const QString &text)
     case ValueForm::Number:
         return readValue(param.type, text);
     case ValueForm::Option: {
-        bool isNumber = false;
-        const quint32 number = parseNumber(text, &isNumber);
-        for (const ParamOption &option : param.options) {
-            if (isNumber && option.value == number)
-                return ValueReading{number, true};
-        }
+        // An option's value as a number of the parameter's type: a float's as a float.
+        const ValueReading reading = isFloatType(param.type)
+                                         ? readValue(param.type, text)
+                                         : readValue(QStringLiteral("uint32_t"), text);
+        if (reading.exact && optionIndexOf(param, reading.bits) >= 0)
+            return reading;
         break;
     }
     case ValueForm::Unsupported:
@@ -115,4 +116,11 @@ int ProjectModel::countDifferences(const QVector<quint32> &values) const
         count += !value.valid || value.bits != values.value(i, ~value.bits);
     }
     return count;
+}
+
+QString shownValueText(const ProjectModel &model, int index)
+{
+    const ParamInfo &param = model.params().at(index);
+    return valueFormOf(param) == ValueForm::Option ? labelledValueText(param, model.value(index))
+                                                   : model.text(index);
 }

@@ -87,3 +87,7 @@ private:
     int m_changedCount = 0;
     int m_invalidCount = 0;
 };
+
+// A value now as text for people: the text as typed, or for a parameter with options the
+// chosen value with its label, "2 (反转)".
+QString shownValueText(const ProjectModel &model, int index);

@@ -15,6 +15,9 @@ struct SavedChange
     // The loaded value as the editor showed it, and the value the save wrote.
     QString oldText;
     QString newText;
+    // The same for people: an option's value with its label, "2 (反转)".
+    QString oldShown;
+    QString newShown;
 };
 
 // The changed values among those a save writes (savedValues), in table order.

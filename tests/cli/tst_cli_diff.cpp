@@ -36,6 +36,12 @@ private slots:
         QTest::newRow("another value, another label")
             << configWith({{"value=3000", "value=4000"}, {"name=过流阈值", "name=过流"}}) << 1
             << "#2 最高转速 (g_speedLimit): 3000 -> 4000\n";
+        QTest::newRow("an option's value, with its label")
+            << configWith({{"value=1\noptions", "value=2\noptions"}}) << 1
+            << "#1 运行模式 (g_runMode): 1 (正转) -> 2 (反转)\n";
+        QTest::newRow("a value that is none of the options")
+            << configWith({{"value=1\noptions", "value=7\noptions"}}) << 1
+            << "#1 运行模式 (g_runMode): 1 (正转) -> 7 (不在选项中)\n";
         QTest::newRow("another variable at a number")
             << configWith({{"var=g_overCurrent", "var=g_overVoltage"}}) << 1
             << "#3 过流阈值 (g_overCurrent) / 过流阈值 (g_overVoltage): 12.5 -> 12.5\n";
@@ -60,7 +66,8 @@ private slots:
 
     void parameterFilesInJson()
     {
-        m_files.write("other.ini", configWith({{"value=3000", "value=4000"}}));
+        m_files.write("other.ini", configWith({{"value=3000", "value=4000"},
+                                               {"value=1\noptions", "value=7\noptions"}}));
         const CliResult result =
             runTool({"diff", "--json", "other.ini", "motor.ini"}, m_files.folder());
         COMPARE_STATUS(result, 1);
@@ -74,7 +81,16 @@ private slots:
                          {"b", "motor.ini"},
                          {"config", QJsonValue()},
                          {"differences",
-                          QJsonArray({QJsonObject{{"number", 2},
+                          QJsonArray({QJsonObject{{"number", 1},
+                                                  {"a", QJsonObject{{"name", "运行模式"},
+                                                                    {"variable", "g_runMode"},
+                                                                    {"value", "7"},
+                                                                    {"label", QJsonValue()}}},
+                                                  {"b", QJsonObject{{"name", "运行模式"},
+                                                                    {"variable", "g_runMode"},
+                                                                    {"value", "1"},
+                                                                    {"label", "正转"}}}},
+                                      QJsonObject{{"number", 2},
                                                   {"a", QJsonObject{{"name", "最高转速"},
                                                                     {"variable", "g_speedLimit"},
                                                                     {"value", "4000"}}},

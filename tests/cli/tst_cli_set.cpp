@@ -104,6 +104,9 @@ private slots:
         QTest::newRow("an option by its value")
             << QStringList{"g_runMode=2"} << Patches{{0x7C00, "02"}}
             << Changes{{"value=1\noptions", "value=2\noptions"}};
+        QTest::newRow("an option by its label")
+            << QStringList{"运行模式=反转"} << Patches{{0x7C00, "02"}}
+            << Changes{{"value=1\noptions", "value=2\noptions"}};
         QTest::newRow("a float keeps the digits that read back")
             << QStringList{"g_overCurrent=2.0004"} << Patches{{0x7C08, floatHex(2.0004f)}}
             << Changes{{"value=12.5", "value=2.0004"}};
@@ -151,7 +154,9 @@ private slots:
                                                                   {"name", "运行模式"},
                                                                   {"variable", "g_runMode"},
                                                                   {"old", "1"},
-                                                                  {"new", "0"}},
+                                                                  {"oldLabel", "正转"},
+                                                                  {"new", "0"},
+                                                                  {"newLabel", "停止"}},
                                                       QJsonObject{{"number", 2},
                                                                   {"name", "最高转速"},
                                                                   {"variable", "g_speedLimit"},
@@ -235,9 +240,9 @@ private slots:
             << QStringList{"g_runMode=3"} << 2
             << QStringList{"value \"3\" of #1 运行模式 (g_runMode) is not one of its options: "
                            "0 (停止), 1 (正转), 2 (反转)"};
-        QTest::newRow("an option's label")
-            << QStringList{"g_runMode=正转"} << 2
-            << QStringList{"value \"正转\" of #1 运行模式 (g_runMode) is not one of its options: "
+        QTest::newRow("a label that is none of the options")
+            << QStringList{"g_runMode=倒转"} << 2
+            << QStringList{"value \"倒转\" of #1 运行模式 (g_runMode) is not one of its options: "
                            "0 (停止), 1 (正转), 2 (反转)"};
         QTest::newRow("a parameter that no tab shows")
             << QStringList{"g_hidden=1"} << 2
@@ -342,6 +347,26 @@ private slots:
                                 "torvane-cli set: \"speed\" is ambiguous: it names #1 转速 "
                                 "(speed), #3 speed (g_c); use #NUMBER\n"));
         QCOMPARE(filesIn(m_files.out()), QStringList());
+    }
+
+    // A label that several options have names no one value: the run is wrong usage.
+    void ambiguousLabelsAreRefused()
+    {
+        m_files.write("twins.ini", "[common]\nparams_count=1\ntabs=A\ntab1param=1\n"
+                                   "[param1]\nvar=g_fan 0\nname=风扇\ntype=uint8_t\nsizeof=1\n"
+                                   "value=0\noptions=0|关,1|开,2|关\n");
+        m_files.write("twins.bin", QByteArray(4, '\0'));
+        const CliResult result =
+            runTool({"set", "twins.bin", "twins.ini", "风扇=关", "--out", "out"}, m_files.folder());
+        COMPARE_STATUS(result, 2);
+        QCOMPARE(result.errText(),
+                 QStringLiteral("torvane-cli set: value \"关\" of #1 风扇 (g_fan) is ambiguous: "
+                                "the options 0, 2 have that label; give the value\n"));
+        QCOMPARE(filesIn(m_files.out()), QStringList());
+        // Its value names it.
+        COMPARE_STATUS(
+            runTool({"set", "twins.bin", "twins.ini", "风扇=2", "--out", "out"}, m_files.folder()),
+            0);
     }
 
     // --from matches by number and takes each value as if typed; a value it already has

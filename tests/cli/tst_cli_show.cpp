@@ -3,6 +3,7 @@
 #include "clirun.h"
 
 #include <QJsonArray>
+#include <QJsonValue>
 #include <QTest>
 
 namespace {
@@ -36,7 +37,7 @@ private slots:
                      "",
                      "No.  Name      Variable       Address     Type      File        Image       "
                      "Range     Tabs",
-                     "1    运行模式  g_runMode      0x08007c00  uint8_t   1           1           "
+                     "1    运行模式  g_runMode      0x08007c00  uint8_t   1 (正转)    1 (正转)    "
                      "          运行参数",
                      "2    最高转速  g_speedLimit   0x08007c04  uint16_t  3000        3000        "
                      "100~6000  运行参数",
@@ -78,13 +79,16 @@ private slots:
                          {"type", "uint8_t"},
                          {"size", 1},
                          {"fileValue", "1"},
+                         {"fileLabel", "正转"},
                          {"imageValue", "1"},
+                         {"imageLabel", "正转"},
                          {"range", ""},
                          {"options", QJsonArray({QJsonObject{{"value", 0}, {"label", "停止"}},
                                                  QJsonObject{{"value", 1}, {"label", "正转"}},
                                                  QJsonObject{{"value", 2}, {"label", "反转"}}})},
                          {"tabs", QJsonArray({"运行参数"})}}));
         QCOMPARE(parameters.at(1).toObject().value("range").toString(), QStringLiteral("100~6000"));
+        QVERIFY(!parameters.at(1).toObject().contains("fileLabel")); // no options, no label
         QCOMPARE(parameters.at(3).toObject().value("imageValue").toString(),
                  QStringLiteral("0x0000000f"));
         QCOMPARE(parameters.at(4).toObject().value("tabs").toArray(), QJsonArray());
@@ -117,6 +121,51 @@ private slots:
         QVERIFY(parameters.at(2).toObject().value("imageValue").isNull());
         // A parameter listed twice names its tabs once each, in tab order.
         QCOMPARE(parameters.at(0).toObject().value("tabs").toArray(), QJsonArray({"A", "B"}));
+    }
+
+    // A float's options are matched by its number, never by its bits: 2.0 is the option 2.
+    void aFloatOptionListShowsNumbers_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QByteArray>("imageBytes");
+        QTest::addColumn<QString>("fileValue");
+        QTest::addColumn<QJsonValue>("fileLabel");
+        QTest::addColumn<QString>("imageValue");
+        QTest::addColumn<QJsonValue>("imageLabel");
+        QTest::addColumn<QString>("shownLine");
+        QTest::newRow("a value that is an option")
+            << QByteArray("2.0") << QByteArray::fromHex("00000040") << "2" << QJsonValue("二档")
+            << "2" << QJsonValue("二档") << "1 f f 0x00000000 float 2 (二档) 2 (二档) A";
+        QTest::newRow("a value that is none of them")
+            << QByteArray("2.5") << QByteArray::fromHex("00002040") << "2.5" << QJsonValue()
+            << "2.5" << QJsonValue()
+            << "1 f f 0x00000000 float 2.5 (不在选项中) 2.5 (不在选项中) A";
+    }
+
+    void aFloatOptionListShowsNumbers()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(QByteArray, imageBytes);
+        QFETCH(QString, fileValue);
+        QFETCH(QJsonValue, fileLabel);
+        QFETCH(QString, imageValue);
+        QFETCH(QJsonValue, imageLabel);
+        QFETCH(QString, shownLine);
+        const QString config =
+            m_files.write("float.ini", "[common]\nparams_count=1\ntabs=A\ntab1param=1\n"
+                                       "[param1]\nvar=f 0\nname=f\ntype=float\nsizeof=4\nvalue=" +
+                                           value + "\noptions=0|停,2|二档,3|三档\n");
+        const QString program = m_files.write("float.bin", imageBytes);
+        const CliResult json = runTool({"show", "--json", program, config});
+        COMPARE_STATUS(json, 0);
+        const QJsonObject parameter = json.json().value("parameters").toArray().at(0).toObject();
+        QCOMPARE(parameter.value("fileValue").toString(), fileValue);
+        QCOMPARE(parameter.value("fileLabel"), fileLabel);
+        QCOMPARE(parameter.value("imageValue").toString(), imageValue);
+        QCOMPARE(parameter.value("imageLabel"), imageLabel);
+        const CliResult text = runTool({"show", program, config});
+        COMPARE_STATUS(text, 0);
+        QCOMPARE(text.outText().split('\n').value(4).simplified(), shownLine);
     }
 
     void aPairThatCannotBeUsedIsStatusThree_data()

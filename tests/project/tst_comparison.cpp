@@ -156,7 +156,7 @@ private slots:
             << image << QStringList() << QStringList{unsupported, sizeThree};
         QTest::newRow("other bytes give another value")
             << QByteArray(image).replace(2, 2, QByteArray::fromHex("a00f")).replace(0, 1, "\x02")
-            << QStringList{"#0 运行模式 g_runMode@0x08000000: 1 -> 2 (2)",
+            << QStringList{"#0 运行模式 g_runMode@0x08000000: 1 (正转) -> 2 (反转) (2)",
                            "#1 最高转速 g_speedLimit@0x08000002: 3000 -> 4000 (fa0)"}
             << QStringList{unsupported, sizeThree};
         QTest::newRow("a shorter image holds fewer values")

@@ -26,7 +26,7 @@ private slots:
             << QStringList{"1:0x0FA0"} << QStringList{"最高转速: 3000 → 4000"};
         QTest::newRow("values are recorded in their own form, in table order")
             << QStringList{"3:15.7777", "2:16", "0:2"}
-            << QStringList{"运行模式: 1 → 2", "故障屏蔽: 0x0000000f → 0x00000010",
+            << QStringList{"运行模式: 1 (正转) → 2 (反转)", "故障屏蔽: 0x0000000f → 0x00000010",
                            "过流阈值: 12.5 → 15.7777"};
         QTest::newRow("a parameter no tab shows is not saved, so not recorded")
             << QStringList{"4:7"} << QStringList();
@@ -78,6 +78,7 @@ private slots:
         QVector<SavedChange> record;
         for (int i = 0; i < changes; ++i)
             record.append(SavedChange{i, QStringLiteral("p%1").arg(i + 1), QString::number(i),
+                                      QString::number(i + 1), QString::number(i),
                                       QString::number(i + 1)});
         const QStringList lines = saveRecordLines(record, maxLines);
         QCOMPARE(lines.size(), lineCount);
