@@ -26,6 +26,16 @@
 
 #include <numeric>
 
+namespace {
+
+// A file to compare with is a parameter file by its suffix, else a program image.
+bool isParameterFilePath(const QString &path)
+{
+    return path.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
 void MainWindow::showFindings(const QVector<Finding> &findings)
 {
     m_findings = findings;
@@ -91,7 +101,7 @@ bool MainWindow::readOtherFile(const QString &path, Comparison *comparison,
                                ReferenceLoad *reference)
 {
     const QString shown = QDir::toNativeSeparators(path);
-    if (path.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive)) {
+    if (isParameterFilePath(path)) {
         const FileContent file = readParameterFileBytes(path);
         if (!file.status.ok()) {
             prompt(Messages::cannotOpen(shown, fileProblemText(file.status)));
@@ -127,7 +137,8 @@ void MainWindow::compareWithFile()
         prompt(Messages::promptText(QStringLiteral("param_count配置错误，ini文件不完整")));
         return;
     }
-    CompareDialog dialog(path, comparison, this);
+    CompareDialog dialog(isParameterFilePath(path) ? m_configPath : m_programPath, path, comparison,
+                         this);
     const int result = dialog.exec();
     if (result == QDialog::Accepted)
         m_edits->setValues(QStringLiteral("采用比较文件的值"), dialog.takenValues());

@@ -12,8 +12,10 @@
 #include "windowdriver.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -143,13 +145,15 @@ private slots:
         QCOMPARE(window.model()->value(1), 9000u);
     }
 
-    // Compare with another parameter file and with an image; the ticked values are taken.
+    // Compare with another parameter file and with an image, options by their labels; only
+    // the ticked values are taken.
     void valuesAreTakenFromAnotherFile_data()
     {
         QTest::addColumn<QString>("other");
         QTest::addColumn<QStringList>("rows");
         QTest::newRow("a parameter file")
-            << "other.ini" << QStringList{"最高转速:9000:4000", "过流阈值:12.5:1.5"};
+            << "other.ini"
+            << QStringList{"运行模式:1 (正转):2 (反转)", "最高转速:9000:4000", "过流阈值:12.5:1.5"};
         QTest::newRow("an image") << "motor.bin"
                                   << QStringList{"最高转速:9000:3000", "隐藏:7:4294967295"};
     }
@@ -161,7 +165,8 @@ private slots:
         QVERIFY(writeFile(m_files.path(QStringLiteral("other.ini")),
                           SavingFixture::configText()
                               .replace("value=3000", "value=4000")
-                              .replace("value=12.5", "value=1.5")));
+                              .replace("value=12.5", "value=1.5")
+                              .replace("value=1\noptions", "value=2\noptions")));
         MainWindow window;
         openPair(window, m_config);
         QStringList shown;
@@ -169,20 +174,63 @@ private slots:
         answerer.answerFileDialog(m_files.path(other)).answerWith([&shown](QWidget *dialog) {
             auto *compare = qobject_cast<CompareDialog *>(dialog);
             QTableWidget *table = compare->table();
-            for (int row = 0; row < table->rowCount(); ++row)
+            for (int row = 0; row < table->rowCount(); ++row) {
                 shown << table->item(row, 0)->text() + QLatin1Char(':') +
                              table->item(row, 2)->text() + QLatin1Char(':') +
                              table->item(row, 3)->text();
-            // Only the first row is taken.
-            for (int row = 1; row < table->rowCount(); ++row)
-                table->item(row, 0)->setCheckState(Qt::Unchecked);
+                // Only the speed limit is taken.
+                if (table->item(row, 0)->text() == QStringLiteral("最高转速"))
+                    table->item(row, 0)->setCheckState(Qt::Checked);
+            }
             QMetaObject::invokeMethod(compare, "accept", Qt::QueuedConnection);
         });
         clickButton(&window, "pushButton_Compare");
         VERIFY_ALL_ANSWERED(answerer);
         QCOMPARE(shown, rows);
-        QCOMPARE(window.model()->text(1), rows.first().section(QLatin1Char(':'), 2));
-        QVERIFY(!window.model()->isChanged(2) && !window.model()->isChanged(4)); // not ticked
+        QCOMPARE(window.model()->text(1), rows.at(rows.size() == 3 ? 1 : 0).section(':', 2));
+        for (const int untouched : {0, 2, 4})
+            QVERIFY(!window.model()->isChanged(untouched));
+    }
+
+    // The comparison names both files, ticks nothing at first, and Enter does not take.
+    void theComparisonTakesOnlyWhatIsTicked()
+    {
+        QVERIFY(writeFile(m_files.path(QStringLiteral("other.ini")),
+                          SavingFixture::configText()
+                              .replace("value=3000", "value=4000")
+                              .replace("value=12.5", "value=1.5")));
+        MainWindow window;
+        openPair(window, m_files.config());
+        DialogAnswerer answerer;
+        answerer.answerFileDialog(m_files.path(QStringLiteral("other.ini")))
+            .answerWith([this](QWidget *dialog) {
+                auto *compare = qobject_cast<CompareDialog *>(dialog);
+                const auto *files =
+                    compare->findChild<QLabel *>(QStringLiteral("label_CompareFiles"));
+                QVERIFY(files->text().contains(QDir::toNativeSeparators(m_files.config())));
+                QVERIFY(files->text().contains(
+                    QDir::toNativeSeparators(m_files.path(QStringLiteral("other.ini")))));
+                QTableWidget *table = compare->table();
+                QCOMPARE(table->rowCount(), 2);
+                for (int row = 0; row < table->rowCount(); ++row)
+                    QCOMPARE(table->item(row, 0)->checkState(), Qt::Unchecked);
+                QCOMPARE(compare->selectAllBox()->checkState(), Qt::Unchecked);
+                QVERIFY(!compare->takeButton()->isEnabled());
+                QVERIFY(!compare->takeButton()->isDefault());
+
+                QTest::mouseClick(compare->selectAllBox(), Qt::LeftButton);
+                for (int row = 0; row < table->rowCount(); ++row)
+                    QCOMPARE(table->item(row, 0)->checkState(), Qt::Checked);
+                QVERIFY(compare->takeButton()->isEnabled());
+                table->item(0, 0)->setCheckState(Qt::Unchecked);
+                QCOMPARE(compare->selectAllBox()->checkState(), Qt::PartiallyChecked);
+                // Enter closes the dialog without taking anything.
+                QTest::keyClick(table, Qt::Key_Return);
+            });
+        clickButton(&window, "pushButton_Compare");
+        VERIFY_ALL_ANSWERED(answerer);
+        QCOMPARE(window.model()->changedCount(), 0);
+        QCOMPARE(window.undoStack()->count(), 0);
     }
 
     // A file changed on disk between the write and the read-back is caught and reported;
