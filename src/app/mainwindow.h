@@ -128,6 +128,9 @@ private:
     void setUpEditing();
     void setUpButtons();
     void showChangeState();
+    // The search: whether it found anything, and going from match to match.
+    void showSearchResult(int shown);
+    void goToMatch(bool forward);
     // Whether values that were changed and not saved may be set aside; asks first, and
     // saves when told to. False: the user cancelled, or the save failed.
     bool mayDiscardChanges();

@@ -8,6 +8,7 @@
 #include "openstate.h"
 
 #include "editor/editorpages.h"
+#include "editor/projecttable.h"
 #include "editor/searchbar.h"
 #include "image/crc16.h"
 #include "image/imagefile.h"
@@ -85,10 +86,17 @@ void MainWindow::setUpEditing()
     connect(m_findingsDialog, &FindingsDialog::parameterChosen, m_editor, &EditorPages::showEditor);
     m_editor->setRowActions([this](QMenu *menu, int index) { addRowActions(menu, index); });
     connect(m_searchBar, &SearchBar::filterChanged, this, &MainWindow::applyFilter);
+    connect(m_searchBar, &SearchBar::nextMatchRequested, this, [this] { goToMatch(true); });
     auto *find = new QAction(this);
     find->setShortcuts(QKeySequence::Find);
     connect(find, &QAction::triggered, m_searchBar, &SearchBar::focusSearch);
-    addAction(find);
+    auto *findNext = new QAction(this);
+    findNext->setShortcut(QKeySequence(Qt::Key_F3));
+    connect(findNext, &QAction::triggered, this, [this] { goToMatch(true); });
+    auto *findPrevious = new QAction(this);
+    findPrevious->setShortcut(QKeySequence(Qt::SHIFT + Qt::Key_F3));
+    connect(findPrevious, &QAction::triggered, this, [this] { goToMatch(false); });
+    addActions({find, findNext, findPrevious});
 
     m_statusLabel = new QLabel(this);
     m_statusLabel->setObjectName(QStringLiteral("label_Status"));
@@ -140,6 +148,28 @@ void MainWindow::setUpButtons()
         // Enter presses a focused button, as Space does.
         entry.button->setAutoDefault(true);
     }
+}
+
+void MainWindow::showSearchResult(int shown)
+{
+    const bool noMatch = !m_searchBar->query().trimmed().isEmpty() && shown == 0;
+    m_searchBar->showNoMatch(noMatch);
+    if (noMatch)
+        statusBar()->showMessage(tr("没有匹配的参数"));
+    else
+        statusBar()->clearMessage();
+}
+
+void MainWindow::goToMatch(bool forward)
+{
+    // With nothing to look for, F3 asks what to look for.
+    if (m_searchBar->query().trimmed().isEmpty() && !m_searchBar->onlyChanged()) {
+        m_searchBar->focusSearch();
+        return;
+    }
+    const bool found = tableShown() ? m_table->focusRow(forward) : m_editor->focusMatch(forward);
+    if (!found && !m_searchBar->query().trimmed().isEmpty())
+        statusBar()->showMessage(tr("没有匹配的参数"));
 }
 
 QString MainWindow::statusText() const

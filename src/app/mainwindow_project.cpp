@@ -216,7 +216,10 @@ void MainWindow::buildEditorTabs(const Project &project)
     delete previous;
     m_savedValues = m_programValues = m_model->values();
     connect(m_model, &ProjectModel::valueChanged, this, &MainWindow::showChangeState);
-    if (!m_searchBar->query().isEmpty() || m_searchBar->onlyChanged())
-        applyFilter();
+    // Undo and redo show what they change: its tab, its row, its field focused.
+    connect(m_edits, &ValueEdits::stepReplayed, m_editor,
+            [this](const QVector<int> &indexes) { m_editor->revealEditor(indexes.first()); });
+    // A new pair opens unfiltered: a search or 只看已修改 of the last one would hide its rows.
+    m_searchBar->reset();
     showChangeState();
 }

@@ -100,8 +100,10 @@ void MainWindow::applyFilter()
     m_table->setFilter(query, onlyChanged, m_onlyDifferentBox->isChecked());
     // Hidden pages follow the search when they are shown again, not at every keystroke.
     m_pagesFilterStale = tableShown();
-    if (!m_pagesFilterStale)
-        m_editor->filterRows(query, onlyChanged);
+    if (m_pagesFilterStale)
+        showSearchResult(m_table->shownRowCount());
+    else
+        showSearchResult(m_editor->filterRows(query, onlyChanged));
 }
 
 void MainWindow::chooseReference()

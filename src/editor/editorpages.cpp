@@ -5,6 +5,7 @@
 #include "rowlook.h"
 #include "valueedits.h"
 
+#include "params/optionvalue.h"
 #include "params/valuetext.h"
 #include "project/rangecheck.h"
 
@@ -19,6 +20,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -43,14 +46,18 @@ QLabel *makeNoteLabel(QWidget *parent, const QString &text, const char *backgrou
 }
 
 // Selects the item of the value; a value that is none of the options gets an item of its
-// own, so that the box shows what a save would write.
-void selectValue(QComboBox *combo, quint32 value)
+// own, so that the box shows what a save would write. Items hold the bits their choice
+// gives the parameter.
+void selectValue(QComboBox *combo, const ParamInfo &param, quint32 value)
 {
-    const QVariant data = QVariant::fromValue<quint32>(value);
-    int index = combo->findData(data, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    int index = optionIndexOf(param, value);
     if (index < 0) {
-        combo->addItem(QString::number(value) + QStringLiteral(" (不在选项中)"), data);
-        index = combo->count() - 1;
+        const QVariant data = QVariant::fromValue<quint32>(value);
+        index = combo->findData(data, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (index < param.options.size()) {
+            combo->addItem(labelledValueText(param, value), data);
+            index = combo->count() - 1;
+        }
     }
     combo->setCurrentIndex(index);
 }
@@ -61,8 +68,8 @@ QComboBox *makeComboBox(QWidget *parent, const ParamInfo &param, quint32 value)
     combo->setStyleSheet(editorStyleSheet(combo, false, true));
     combo->setMinimumSize(100, 22);
     for (const ParamOption &option : param.options)
-        combo->addItem(option.text, QVariant::fromValue<quint32>(option.value));
-    selectValue(combo, value);
+        combo->addItem(option.text, QVariant::fromValue<quint32>(optionBits(param, option)));
+    selectValue(combo, param, value);
     return combo;
 }
 
@@ -102,6 +109,9 @@ void EditorPages::clear()
     m_tabWidget->setUpdatesEnabled(true);
     m_rows.clear();
     m_rowsOfParam.clear();
+    m_rowOfEditor.clear();
+    m_shownOnPage.clear();
+    m_matchRow = -1;
     m_notes.clear();
     if (m_model)
         disconnect(m_model, nullptr, this, nullptr);
@@ -116,7 +126,11 @@ void EditorPages::build(ProjectModel *model, ValueEdits *edits)
     m_edits = edits;
     m_rowsOfParam.resize(model->paramCount());
     connect(model, &ProjectModel::valueChanged, this, &EditorPages::showValue);
+    // New pages show every row.
+    m_search = ParameterSearch();
+    m_onlyChanged = false;
     const QVector<TabInfo> &tabs = model->tabs();
+    m_shownOnPage.fill(0, tabs.size());
     for (int tab = 0; tab < tabs.size(); ++tab) {
         auto *page = new QScrollArea;
         page->setFrameShape(QFrame::Panel);
@@ -174,9 +188,13 @@ QWidget *EditorPages::makeRow(QWidget *frame, int index, int page)
     layout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
 
     m_rowsOfParam[index].append(m_rows.size());
+    m_rowOfEditor.insert(editor, m_rows.size());
+    ++m_shownOnPage[page];
     m_rows.append(
         Row{row, nameLabel, editor, mark, index, page, ParameterSearch::searchTextOf(param)});
     const Row &built = m_rows.last();
+    // Focus, the arrow keys, Escape and the undo keys are seen before the editor sees them.
+    editor->installEventFilter(this);
     row->setContextMenuPolicy(Qt::CustomContextMenu);
     editor->setContextMenuPolicy(Qt::CustomContextMenu);
     const int rowNumber = m_rows.size() - 1;
@@ -211,8 +229,6 @@ QWidget *EditorPages::makeEditor(QWidget *row, int index)
             if (clamped != edit->text())
                 m_edits->clamp(index, clamped);
         });
-        // Undo and redo belong to the window's stack, not to the field's own history.
-        edit->installEventFilter(this);
         return edit;
     }
     case ValueForm::Unsupported:
@@ -226,17 +242,72 @@ QWidget *EditorPages::makeEditor(QWidget *row, int index)
 
 bool EditorPages::eventFilter(QObject *watched, QEvent *event)
 {
-    // A line edit claims the undo keys for its own history; leaving them unclaimed lets
-    // the window's undo and redo shortcuts act across fields and tabs.
-    if (event->type() == QEvent::ShortcutOverride) {
+    const int rowNumber = m_rowOfEditor.value(watched, -1);
+    auto *edit = qobject_cast<QLineEdit *>(watched);
+    switch (event->type()) {
+    case QEvent::ShortcutOverride: {
+        // A line edit claims the undo keys for its own history; leaving them unclaimed lets
+        // the window's undo and redo shortcuts act across fields and tabs.
         auto *key = static_cast<QKeyEvent *>(event);
-        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
-            (key->key() == Qt::Key_Y && key->modifiers() == Qt::ControlModifier)) {
+        if (edit && (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+                     (key->key() == Qt::Key_Y && key->modifiers() == Qt::ControlModifier))) {
             event->ignore();
             return true;
         }
+        break;
+    }
+    case QEvent::KeyPress: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (!edit || rowNumber < 0 || modifiers != Qt::NoModifier)
+            break;
+        if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
+            focusNeighbour(rowNumber, key->key() == Qt::Key_Up ? -1 : 1);
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape && m_edits) {
+            // The text from before this run of typing, as if it had not been typed.
+            m_edits->cancelTyping();
+            return true;
+        }
+        break;
+    }
+    case QEvent::FocusIn:
+        // However the focus came, the focused field is kept in view.
+        if (rowNumber >= 0) {
+            if (auto *page =
+                    qobject_cast<QScrollArea *>(m_tabWidget->widget(m_rows.at(rowNumber).page)))
+                page->ensureWidgetVisible(m_rows.at(rowNumber).editor);
+        }
+        break;
+    default:
+        break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+void EditorPages::focusNeighbour(int rowNumber, int step)
+{
+    const int page = m_rows.at(rowNumber).page;
+    for (int next = rowNumber + step; next >= 0 && next < m_rows.size(); next += step) {
+        const Row &row = m_rows.at(next);
+        if (row.page != page)
+            return;
+        if (row.shown) {
+            focusRow(next);
+            return;
+        }
+    }
+}
+
+void EditorPages::focusRow(int rowNumber)
+{
+    const Row &row = m_rows.at(rowNumber);
+    m_tabWidget->setCurrentIndex(row.page);
+    if (auto *scrollArea = qobject_cast<QScrollArea *>(m_tabWidget->widget(row.page)))
+        scrollArea->ensureWidgetVisible(row.editor);
+    // As Tab brings it: a line edit's text selected, to be typed over.
+    row.editor->setFocus(Qt::ShortcutFocusReason);
 }
 
 void EditorPages::showValue(int index)
@@ -244,14 +315,15 @@ void EditorPages::showValue(int index)
     for (const int rowNumber : qAsConst(m_rowsOfParam[index])) {
         const Row &row = m_rows.at(rowNumber);
         if (auto *combo = qobject_cast<QComboBox *>(row.editor)) {
-            selectValue(combo, m_model->value(index));
+            selectValue(combo, m_model->params().at(index), m_model->value(index));
         } else if (auto *edit = qobject_cast<QLineEdit *>(row.editor)) {
             if (edit->text() != m_model->text(index))
                 edit->setText(m_model->text(index));
         }
         showMarks(row);
+        // A row that stops matching stays while it has the focus, under the user's hands.
         if (m_onlyChanged)
-            row.widget->setVisible(rowMatches(row) || row.editor->hasFocus());
+            setRowShown(rowNumber, rowMatches(row) || row.editor->hasFocus());
     }
 }
 
@@ -307,43 +379,92 @@ bool EditorPages::rowMatches(const Row &row) const
 {
     if (m_onlyChanged && !m_model->isChanged(row.index))
         return false;
-    return m_search.matches(row.searchText, m_model->params().at(row.index).address);
+    return m_search.matches(row.searchText, m_model->params().at(row.index));
+}
+
+void EditorPages::setRowShown(int rowNumber, bool shown)
+{
+    Row &row = m_rows[rowNumber];
+    if (row.shown == shown)
+        return;
+    row.shown = shown;
+    row.widget->setVisible(shown);
+    m_shownOnPage[row.page] += shown ? 1 : -1;
+    if (!m_search.isEmpty() || m_onlyChanged)
+        dimEmptyTabs();
+}
+
+void EditorPages::dimEmptyTabs()
+{
+    const bool filtering = !m_search.isEmpty() || m_onlyChanged;
+    const bool anyShown = std::any_of(m_shownOnPage.cbegin(), m_shownOnPage.cend(),
+                                      [](int shown) { return shown > 0; });
+    // Only the tab is dimmed: disabling a page would restyle every widget on it. With no
+    // row shown at all nothing is dimmed, so that the current tab stays.
+    QTabBar *tabBar = m_tabWidget->tabBar();
+    for (int page = 0; page < m_tabWidget->count(); ++page) {
+        const bool enabled = !filtering || !anyShown || m_shownOnPage.at(page) > 0;
+        if (tabBar->isTabEnabled(page) != enabled)
+            tabBar->setTabEnabled(page, enabled);
+    }
 }
 
 int EditorPages::filterRows(const QString &query, bool onlyChanged)
 {
     m_search = ParameterSearch(query);
     m_onlyChanged = onlyChanged;
-    QVector<int> shownOnPage(m_tabWidget->count(), 0);
+    m_matchRow = -1;
+
     QVector<QWidget *> firstOnPage(m_tabWidget->count(), nullptr);
     int shown = 0;
-    for (const Row &row : qAsConst(m_rows)) {
+    for (int rowNumber = 0; rowNumber < m_rows.size(); ++rowNumber) {
+        Row &row = m_rows[rowNumber];
         const bool visible = rowMatches(row);
-        if (row.widget->isVisibleTo(row.widget->parentWidget()) != visible)
+        if (row.shown != visible) {
+            row.shown = visible;
             row.widget->setVisible(visible);
+            m_shownOnPage[row.page] += visible ? 1 : -1;
+        }
         if (!visible)
             continue;
         ++shown;
-        if (shownOnPage[row.page]++ == 0)
+        if (!firstOnPage[row.page])
             firstOnPage[row.page] = row.widget;
     }
+    dimEmptyTabs();
     const bool filtering = !m_search.isEmpty() || onlyChanged;
-    int firstPage = -1;
-    // Only the tab is dimmed: disabling a page would restyle every widget on it.
-    QTabBar *tabBar = m_tabWidget->tabBar();
-    for (int page = 0; page < m_tabWidget->count(); ++page) {
-        tabBar->setTabEnabled(page, !filtering || shownOnPage[page] > 0);
-        if (firstPage < 0 && shownOnPage[page] > 0)
-            firstPage = page;
-    }
-    if (filtering && firstPage >= 0) {
+    if (filtering && shown > 0) {
         const int current = m_tabWidget->currentIndex();
-        const int page = current >= 0 && shownOnPage[current] > 0 ? current : firstPage;
+        const int page = current >= 0 && firstOnPage.at(current)
+                             ? current
+                             : int(std::find_if(firstOnPage.cbegin(), firstOnPage.cend(),
+                                                [](QWidget *first) { return first; }) -
+                                   firstOnPage.cbegin());
         m_tabWidget->setCurrentIndex(page);
         if (auto *scrollArea = qobject_cast<QScrollArea *>(m_tabWidget->widget(page)))
             scrollArea->ensureWidgetVisible(firstOnPage[page]);
     }
     return shown;
+}
+
+bool EditorPages::focusMatch(bool forward)
+{
+    const int count = m_rows.size();
+    if (count == 0)
+        return false;
+    const int step = forward ? 1 : -1;
+    int start = m_matchRow;
+    if (start < 0 || start >= count)
+        start = forward ? -1 : count;
+    for (int k = 1; k <= count; ++k) {
+        const int rowNumber = ((start + step * k) % count + count) % count;
+        if (m_rows.at(rowNumber).shown) {
+            m_matchRow = rowNumber;
+            focusRow(rowNumber);
+            return true;
+        }
+    }
+    return false;
 }
 
 QVector<QWidget *> EditorPages::editorsOf(int index) const
@@ -359,11 +480,17 @@ void EditorPages::showEditor(int index)
     const QVector<int> rows = m_rowsOfParam.value(index);
     if (rows.isEmpty())
         return;
-    const Row &row = m_rows.at(rows.first());
-    row.widget->setVisible(true);
-    m_tabWidget->tabBar()->setTabEnabled(row.page, true);
-    m_tabWidget->setCurrentIndex(row.page);
-    if (auto *scrollArea = qobject_cast<QScrollArea *>(m_tabWidget->widget(row.page)))
-        scrollArea->ensureWidgetVisible(row.editor);
-    row.editor->setFocus();
+    setRowShown(rows.first(), true);
+    m_tabWidget->tabBar()->setTabEnabled(m_rows.at(rows.first()).page, true);
+    focusRow(rows.first());
+}
+
+void EditorPages::revealEditor(int index)
+{
+    for (const int rowNumber : m_rowsOfParam.value(index)) {
+        if (m_rows.at(rowNumber).shown) {
+            focusRow(rowNumber);
+            return;
+        }
+    }
 }

@@ -42,12 +42,18 @@ public:
     QVector<QWidget *> editorsOf(int index) const;
     // Brings the parameter's first row to the front and gives its editor the focus.
     void showEditor(int index);
+    // The same for a row that the filter shows; a row it hides stays hidden.
+    void revealEditor(int index);
 
-    // Shows only the rows whose name, variable, address ("0x…") or description holds the
-    // query, and with onlyChanged only those whose value differs from the loaded one; tabs
-    // without such a row are dimmed, and the first such row is brought into view. Rows are
-    // hidden, never rebuilt. Returns how many rows are shown.
+    // Shows only the rows that the query finds (ParameterSearch), and with onlyChanged only
+    // those whose value differs from the loaded one; tabs without such a row are dimmed, and
+    // the first such row is brought into view. With no row to show, nothing is dimmed and
+    // the current tab stays. Rows are hidden, never rebuilt. Returns how many rows are shown.
     int filterRows(const QString &query, bool onlyChanged);
+    // Gives the next (or previous) row the filter shows the focus, after the one last
+    // reached this way, across tabs and round the end; its tab comes to the front and the
+    // row into view. False when no row is shown.
+    bool focusMatch(bool forward);
 
     // Notes on parameters, such as what a check of the pair found: their rows' names are
     // marked and the notes added to their tooltips. Replaces earlier notes.
@@ -66,7 +72,8 @@ private:
         QFrame *mark;
         int index;
         int page;
-        QString searchText; // lower case
+        QString searchText; // ParameterSearch::searchTextOf
+        bool shown = true;
     };
 
     QWidget *makeRow(QWidget *frame, int index, int page);
@@ -75,6 +82,12 @@ private:
     void showMarks(const Row &row);
     void showRowMenu(const Row &row, const QPoint &globalPos);
     bool rowMatches(const Row &row) const;
+    // Shows or hides a row and dims its tab when a filter leaves no row on it.
+    void setRowShown(int rowNumber, bool shown);
+    void dimEmptyTabs();
+    void focusRow(int rowNumber);
+    // Up and Down in a number field: the editor of the row above or below on its page.
+    void focusNeighbour(int rowNumber, int step);
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     QTabWidget *m_tabWidget;
@@ -85,5 +98,8 @@ private:
     RowActions m_rowActions;
     QHash<int, QStringList> m_notes;
     ParameterSearch m_search;
+    QHash<QObject *, int> m_rowOfEditor;
+    QVector<int> m_shownOnPage;
     bool m_onlyChanged = false;
+    int m_matchRow = -1; // the row focusMatch reached last
 };

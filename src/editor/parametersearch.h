@@ -4,21 +4,33 @@
 
 struct ParamInfo;
 
-// What the search finds a parameter by: its name, variable, address or description holding
-// the query, without regard to case; an address also when typed without its leading zeros
-// ("0x8007c04" finds 0x08007C04).
+// What the search finds a parameter by, without regard to case: its name, variable or
+// description holding the query, or its address. A query starting with "0x" finds the
+// parameter whose bytes hold that address (address <= query < address + sizeof) and the
+// addresses whose text ("0x08007c04") begins with it; without "0x", a query of four or more
+// hexadecimal digits finds the addresses whose text holds it ("7C0C" finds 0x08007C0C).
+// Shorter queries look at names, variables and descriptions only, so "8" does not find
+// every address.
 class ParameterSearch
 {
 public:
     explicit ParameterSearch(const QString &query = QString());
 
     bool isEmpty() const { return m_query.isEmpty(); }
-    // What the search looks through, made once per parameter: its texts in lower case.
+    // What the search looks through besides the address, made once per parameter: the
+    // name, variable and description in lower case.
     static QString searchTextOf(const ParamInfo &param);
-    bool matches(const QString &searchText, quint32 address) const;
+    bool matches(const QString &searchText, const ParamInfo &param) const;
 
 private:
+    enum class AddressRule
+    {
+        None,
+        Prefixed, // "0x" and hexadecimal digits: the bytes that hold it, or a text prefix
+        Digits,   // four or more hexadecimal digits: inside the address text
+    };
+
     QString m_query; // trimmed, lower case
-    bool m_isAddress = false;
+    AddressRule m_addressRule = AddressRule::None;
     quint32 m_address = 0;
 };

@@ -59,3 +59,23 @@ void ProjectTable::setFilter(const QString &query, bool onlyChanged,
 {
     m_filter->setFilter(query, onlyChanged, onlyDifferentFromReference);
 }
+
+int ProjectTable::shownRowCount() const
+{
+    return m_filter->rowCount();
+}
+
+bool ProjectTable::focusRow(bool forward)
+{
+    const int rows = m_filter->rowCount();
+    if (rows == 0)
+        return false;
+    const QModelIndex current = m_view->currentIndex();
+    const int row = !current.isValid() ? (forward ? 0 : rows - 1)
+                                       : (current.row() + (forward ? 1 : rows - 1)) % rows;
+    const QModelIndex next = m_filter->index(row, current.isValid() ? current.column() : 0);
+    m_view->setCurrentIndex(next);
+    m_view->scrollTo(next);
+    m_view->setFocus(Qt::ShortcutFocusReason);
+    return true;
+}

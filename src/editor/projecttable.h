@@ -28,6 +28,11 @@ public:
     // The reference, kept by the caller; null for none.
     void setReference(const Reference *reference);
     void setFilter(const QString &query, bool onlyChanged, bool onlyDifferentFromReference);
+    // How many rows the filter leaves.
+    int shownRowCount() const;
+    // Makes the next (or previous) row current, round the end, and focuses the table, as
+    // the search's F3 and Shift+F3 do on the pages. False when no row is shown.
+    bool focusRow(bool forward);
 
     ProjectTableView *view() const { return m_view; }
     ProjectTableModel *tableModel() const { return m_table; }

@@ -45,7 +45,7 @@ bool ProjectTableFilter::filterAcceptsRow(int sourceRow, const QModelIndex &) co
     if (m_onlyDifferentFromReference &&
         !(m_table->reference() && m_table->reference()->differs(*model, sourceRow)))
         return false;
-    return m_search.matches(m_searchTexts.at(sourceRow), model->params().at(sourceRow).address);
+    return m_search.matches(m_searchTexts.at(sourceRow), model->params().at(sourceRow));
 }
 
 bool ProjectTableFilter::lessThan(const QModelIndex &left, const QModelIndex &right) const

@@ -18,20 +18,34 @@ public:
         ValueState after;
     };
 
-    ValueChange(ProjectModel *model, const QString &text, QVector<Entry> entries, int run)
-        : QUndoCommand(text), m_model(model), m_entries(std::move(entries)), m_run(run)
+    ValueChange(ValueEdits *edits, ProjectModel *model, const QString &text, QVector<Entry> entries,
+                int run)
+        : QUndoCommand(text), m_edits(edits), m_model(model), m_entries(std::move(entries)),
+          m_run(run)
     {}
+
+    int run() const { return m_run; }
+    // The next undo takes the step off the stack: nothing is left to redo.
+    void cancel() { m_cancelled = true; }
 
     void undo() override
     {
         for (auto entry = m_entries.crbegin(); entry != m_entries.crend(); ++entry)
             m_model->restore(entry->index, entry->before);
+        if (m_cancelled)
+            setObsolete(true);
+        else
+            emit m_edits->stepReplayed(indexes());
     }
 
     void redo() override
     {
         for (const Entry &entry : qAsConst(m_entries))
             m_model->restore(entry.index, entry.after);
+        // The first redo is the edit itself, made where the user is.
+        if (m_done)
+            emit m_edits->stepReplayed(indexes());
+        m_done = true;
     }
 
     // Keystrokes of one run of typing are one step.
@@ -50,9 +64,20 @@ public:
     }
 
 private:
+    QVector<int> indexes() const
+    {
+        QVector<int> changed;
+        for (const Entry &entry : m_entries)
+            changed.append(entry.index);
+        return changed;
+    }
+
+    ValueEdits *m_edits;
     ProjectModel *m_model;
     QVector<Entry> m_entries;
     int m_run;
+    bool m_done = false;
+    bool m_cancelled = false;
 };
 
 QString nameOf(const ProjectModel *model, int index)
@@ -87,7 +112,7 @@ void ValueEdits::push(const QString &description, const QVector<int> &indexes, C
     if (changed.isEmpty())
         return;
     const int keepRun = m_run;
-    m_stack->push(new ValueChange(m_model, description, changed, run));
+    m_stack->push(new ValueChange(this, m_model, description, changed, run));
     m_run = keepRun; // pushing moved the index, which must not end the run being typed
 }
 
@@ -103,6 +128,19 @@ void ValueEdits::type(int index, const QString &text)
 void ValueEdits::finishTyping()
 {
     m_run = 0;
+}
+
+void ValueEdits::cancelTyping()
+{
+    const int run = m_run;
+    finishTyping();
+    if (run == 0 || m_stack->index() == 0)
+        return;
+    const auto *top = static_cast<const ValueChange *>(m_stack->command(m_stack->index() - 1));
+    if (top->run() != run)
+        return; // typed back to where it started: the run left no step
+    const_cast<ValueChange *>(top)->cancel();
+    m_stack->undo();
 }
 
 void ValueEdits::choose(int index, quint32 value)

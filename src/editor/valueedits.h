@@ -20,6 +20,9 @@ public:
     // one step until the field is left (finishTyping) or another step comes.
     void type(int index, const QString &text);
     void finishTyping();
+    // Puts back the value from before the run of typing and drops the run from the stack,
+    // as if it had not been typed: one step less, not one more.
+    void cancelTyping();
     void choose(int index, quint32 value);
     // The range check's text for a value outside its range.
     void clamp(int index, const QString &text);
@@ -28,6 +31,10 @@ public:
     // Back to the loaded values: one parameter, or every one as a single step.
     void revert(int index);
     void revertAll();
+
+signals:
+    // An undo or a redo changed these values (in table order of the step).
+    void stepReplayed(const QVector<int> &indexes);
 
 private:
     template <typename Change>

@@ -205,9 +205,12 @@ private slots:
             field->insert(query);
         for (int index = 0; index < 4; ++index)
             QCOMPARE(rowShown(editorOf(window, index)), found.contains(index));
+        // Tabs without a match are dimmed; with no match at all, none is.
         const QTabWidget *tabs = window.form()->tabWidget;
-        QCOMPARE(tabs->tabBar()->isTabEnabled(0), found.contains(0) || found.contains(1));
-        QCOMPARE(tabs->tabBar()->isTabEnabled(1), found.contains(2) || found.contains(3));
+        QCOMPARE(tabs->tabBar()->isTabEnabled(0),
+                 found.isEmpty() || found.contains(0) || found.contains(1));
+        QCOMPARE(tabs->tabBar()->isTabEnabled(1),
+                 found.isEmpty() || found.contains(2) || found.contains(3));
         if (!found.isEmpty())
             QCOMPARE(tabs->currentIndex(), found.first() < 2 ? 0 : 1);
 

@@ -9,6 +9,7 @@
 #include "testfiles.h"
 #include "windowdriver.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -105,6 +106,40 @@ private slots:
         QCOMPARE(logLines(&window).mid(logLines(&window).size() - 2).first(),
                  QStringLiteral("保存参数文件 ") +
                      QDir::toNativeSeparators(path(QStringLiteral("fw.final.ini"))));
+    }
+
+    // A float's options are matched by its number: 2.0 selects the option 2, choosing an
+    // option saves that number as a float, and a value none of them is shows as its number.
+    void aFloatOptionListShowsNumbers()
+    {
+        QVERIFY(writeFile(path(QStringLiteral("opt.ini")),
+                          "[common]\nparams_count=2\ntabs=A\ntab1param=1,2\n"
+                          "[param1]\nvar=a 0\ntype=float\nsizeof=4\nvalue=2.0\n"
+                          "options=0|停,2|二档,3|三档\n"
+                          "[param2]\nvar=b 4\ntype=float\nsizeof=4\nvalue=2.5\n"
+                          "options=0|停,2|二档\n"));
+        QVERIFY(writeFile(path(QStringLiteral("opt.bin")),
+                          le32(floatBits(2.0f)) + le32(floatBits(2.5f))));
+        MainWindow window;
+        QVERIFY(
+            ::openPair(&window, path(QStringLiteral("opt.bin")), path(QStringLiteral("opt.ini"))));
+        auto *chosen = qobject_cast<QComboBox *>(window.editor()->editorsOf(0).value(0));
+        auto *unlisted = qobject_cast<QComboBox *>(window.editor()->editorsOf(1).value(0));
+        QCOMPARE(chosen->currentText(), QStringLiteral("二档"));
+        QCOMPARE(unlisted->currentText(), QStringLiteral("2.5 (不在选项中)"));
+        // 2.0 is an option; 2.5 is none, and the check says so in numbers.
+        QCOMPARE(window.findings().size(), 1);
+        QCOMPARE(window.findings().first().param, 1);
+        QCOMPARE(window.findings().first().text, QStringLiteral("值 2.5 不在选项中"));
+
+        chooseOption(chosen, 2);
+        QCOMPARE(window.model()->value(0), floatBits(3.0f));
+        saveProgramAs(window, QStringLiteral("opt_saved.bin"));
+        QCOMPARE(readFile(path(QStringLiteral("opt_saved.bin"))).toHex(),
+                 (le32(floatBits(3.0f)) + le32(floatBits(2.5f))).toHex());
+        const QByteArray saved = readFile(path(QStringLiteral("opt_saved.ini")));
+        QVERIFY2(saved.contains("var=a 0\ntype=float\nsizeof=4\nvalue=3\n"), saved.constData());
+        QVERIFY(saved.contains("value=2.5\n"));
     }
 };
 

@@ -124,7 +124,7 @@ private slots:
         QFETCH(QString, shown);
         ParameterTable table = workedExample();
         table.params[0].value = value;
-        table.params[0].type = QStringLiteral("float"); // options win whatever the type
+        table.params[0].type = QStringLiteral("int16_t"); // options win whatever the type
         Editor editor(table);
         ProjectModel &model = editor.model;
         EditorPages &pages = editor.pages;
