@@ -27,6 +27,10 @@ private slots:
         QVERIFY(m_standin.isValid());
         QVERIFY(QDir(m_files.folder()).mkdir("fw 1"));
         m_files.write("fw 1/motor $1.bin", CliFixture::templateImage());
+        // A saved name whose checksum the bytes do not have (theirs is acf1).
+        m_files.write("fw_2024-01-05_cksum-0000.bin", CliFixture::templateImage());
+        m_files.write("bare.bin", CliFixture::templateImage());
+        m_files.write("bare.ini", "[common]\nparams_count=0\n");
     }
 
     // The path goes into the URL as it stands, made absolute: the programmer runs apart.
@@ -46,7 +50,10 @@ private slots:
                                            {"status", 0},
                                            {"messages", QJsonArray()},
                                            {"file", m_files.folder() + "/fw 1/motor $1.bin"},
+                                           {"chipFrom", "option"},
                                            {"chip", "MC-DEMO"},
+                                           {"crc16", "acf1"},
+                                           {"nameChecksum", QJsonValue()},
                                            {"url", url("MC-DEMO")},
                                            {"result", "printed"},
                                            {"programmer", QJsonValue()}}));
@@ -87,10 +94,20 @@ private slots:
             << QStringList{"motor.bin", "--chip", "MC$cmd=erase"} << 2
             << "the chip series \"MC$cmd=erase\" holds \"$\", which would add a field to the "
                "command URL";
-        QTest::newRow("no chip series")
-            << QStringList{"motor.bin"} << 2 << "--chip is needed: the chip series to flash";
-        QTest::newRow("an empty chip series") << QStringList{"motor.bin", "--chip", ""} << 2
-                                              << "--chip is needed: the chip series to flash";
+        QTest::newRow("no chip series, and no parameter file beside the image")
+            << QStringList{"fw 1/motor $1.bin"} << 2
+            << "--chip is needed: the chip series to flash, which " + m_files.folder() +
+                   "/fw 1/motor $1.ini would name beside the image";
+        QTest::newRow("no chip series in the parameter file beside it")
+            << QStringList{"bare.bin"} << 2
+            << m_files.path("bare.ini") + " names no chip series (chip_series): give --chip";
+        QTest::newRow("an empty chip series")
+            << QStringList{"motor.bin", "--chip", ""} << 2 << "--chip names no chip series";
+        QTest::newRow("a checksum in the name that the bytes do not have")
+            << QStringList{"fw_2024-01-05_cksum-0000.bin", "--chip", "MC"} << 1
+            << m_files.path("fw_2024-01-05_cksum-0000.bin") +
+                   ": CRC-16 acf1, but the name says 0000; nothing was handed over "
+                   "(--no-verify hands it over all the same)";
         QTest::newRow("an image that is not there")
             << QStringList{"none.bin", "--chip", "MC", "--print-url"} << 3
             << "cannot read " + m_files.path("none.bin") + ": No such file";
@@ -111,6 +128,38 @@ private slots:
         QCOMPARE(result.errText(), "torvane-cli flash: " + message + '\n');
         QVERIFY(result.out.isEmpty());
         QVERIFY(!m_standin.recordedArguments());
+    }
+
+    // The production line keeps an image and its parameter file together: without --chip,
+    // the chip series comes from the one beside the image.
+    void theChipSeriesComesFromTheImagesParameterFile()
+    {
+        const CliResult result =
+            runTool({"flash", "--json", "motor.bin", "--print-url"}, m_files.folder());
+        COMPARE_STATUS(result, 0);
+        QCOMPARE(result.json().value("chip").toString(), QStringLiteral("MC-DEMO"));
+        QCOMPARE(result.json().value("chipFrom").toString(), m_files.config());
+        QCOMPARE(result.json().value("url").toString(),
+                 "zentaburn://cmd=writetoflash$chip=MC-DEMO$url=" + m_files.program());
+        // --chip wins over the file.
+        const CliResult chosen =
+            runTool({"flash", "motor.bin", "--chip", "X2", "--print-url"}, m_files.folder());
+        QCOMPARE(chosen.outText(),
+                 "zentaburn://cmd=writetoflash$chip=X2$url=" + m_files.program() + '\n');
+    }
+
+    void noVerifyHandsOverAMismatchedImage()
+    {
+        m_standin.clearRecord();
+        const CliResult result =
+            runTool({"flash", "fw_2024-01-05_cksum-0000.bin", "--chip", "X1", "--no-verify"},
+                    m_files.folder());
+        COMPARE_STATUS(result, 0);
+        QVERIFY(result.err.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(m_standin.recordedArguments().has_value(), 60000);
+        QCOMPARE(*m_standin.recordedArguments(),
+                 QStringList{"zentaburn://cmd=writetoflash$chip=X1$url=" +
+                             m_files.path("fw_2024-01-05_cksum-0000.bin")});
     }
 
     // Runs last: it damages the installed stand-in.

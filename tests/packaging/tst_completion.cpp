@@ -81,7 +81,8 @@ private slots:
             << QStringList{QStringLiteral("flash"), QStringLiteral("--")}
             << QStringList{QStringLiteral("--chip"),      QStringLiteral("--help"),
                            QStringLiteral("--help-all"),  QStringLiteral("--json"),
-                           QStringLiteral("--print-url"), QStringLiteral("--version")};
+                           QStringLiteral("--no-verify"), QStringLiteral("--print-url"),
+                           QStringLiteral("--version")};
         QTest::newRow("program files and folders first, any case of suffix")
             << QStringList{QStringLiteral("show"), QString()}
             << QStringList{QStringLiteral("motor.HEX"), QStringLiteral("motor.bin"),
