@@ -1,5 +1,6 @@
 #include "rowlook.h"
 
+#include "params/optionvalue.h"
 #include "params/valuetext.h"
 #include "project/projectmodel.h"
 
@@ -80,7 +81,9 @@ QString rowToolTip(const ProjectModel &model, int index, const QStringList &note
     if (valueFormOf(param) == ValueForm::Unsupported) {
         lines << QStringLiteral("不支持的类型 \"%1\": 此值保持原样, 不会被保存").arg(param.type);
     } else {
-        lines << QStringLiteral("原值 ") + model.loadedText(index);
+        lines << QStringLiteral("原值 ") + (valueFormOf(param) == ValueForm::Option
+                                                ? labelledValueText(param, param.value)
+                                                : model.loadedText(index));
         if (!model.isValid(index))
             lines << invalidReason(param);
     }

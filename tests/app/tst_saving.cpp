@@ -115,11 +115,11 @@ private slots:
                                                           {"value=3000", "value=4000"},
                                                           {"value=12.5", "value=2.0004"}}));
         // The file, then what the save changed, in the form it wrote.
-        QCOMPARE(
-            logLines(&window).mid(logLines(&window).size() - 4),
-            QStringList({QStringLiteral("保存参数文件 ") + QDir::toNativeSeparators(target),
-                         QStringLiteral("运行模式: 1 → 2"), QStringLiteral("最高转速: 3000 → 4000"),
-                         QStringLiteral("过流阈值: 12.5 → 2.0004")}));
+        QCOMPARE(logLines(&window).mid(logLines(&window).size() - 4),
+                 QStringList({QStringLiteral("保存参数文件 ") + QDir::toNativeSeparators(target),
+                              QStringLiteral("运行模式: 1 (正转) → 2 (反转)"),
+                              QStringLiteral("最高转速: 3000 → 4000"),
+                              QStringLiteral("过流阈值: 12.5 → 2.0004")}));
     }
 
     void saveConfigIntoAnExistingFileChangesOnlyItsValues()
