@@ -4,7 +4,8 @@
 // (removing them, as the next pair's load does) next to building them. A figure ends once
 // the window has laid out and painted its first page. The work between runs (removing the
 // pages of the last run, or building the pages that a close removes) is not timed. Each
-// figure reports the rows it built. A keystroke in the search field filters those rows.
+// figure reports the rows it built. A keystroke in the search field filters those rows, and
+// Enter goes to the first match.
 #include "barewindow.h"
 #include "editorrows.h"
 #include "generate.h"
@@ -124,6 +125,27 @@ private slots:
         }
         qInfo("rows built: %d", editorRowCount(m_form.tabWidget));
         QVERIFY(shownRows >= 0);
+    }
+
+    // A keystroke that completes a query, then Enter: the rows filtered again and the first
+    // match brought to the front, scrolled into view and focused, laid out and painted. The
+    // queries alternate between names and addresses, so every keystroke filters anew.
+    void searchAndEnter()
+    {
+        m_pages->build(m_model.get(), m_edits.get());
+        settle();
+        const QStringList queries = {QStringLiteral("g_param1999"), QStringLiteral("0x08001f"),
+                                     QStringLiteral("g_param42"), QStringLiteral("1f0c")};
+        int keystroke = 0;
+        bool found = false;
+        QBENCHMARK
+        {
+            m_pages->filterRows(queries.at(keystroke++ % queries.size()), false);
+            found = m_pages->focusMatch(true);
+            settle();
+        }
+        qInfo("rows built: %d", editorRowCount(m_form.tabWidget));
+        QVERIFY(found);
     }
 
 private:

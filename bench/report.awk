@@ -101,6 +101,9 @@ END {
     keystroke = median("searchKeystroke/")
     printf "| One keystroke in the search field over those rows, laid out and painted | %.2f | one frame | 16.00 | %.2f× | — | ≤ 16 ms: %s | %s |\n",
         keystroke, keystroke / 16, keystroke <= 16 ? "met" : "**missed**", rowsOf("searchKeystroke/")
+    enter = median("searchAndEnter/")
+    printf "| A keystroke in the search field and Enter to the first match, over those rows | %.2f | one frame | 16.00 | %.2f× | — | ≤ 16 ms: %s | %s |\n",
+        enter, enter / 16, enter <= 16 ? "met" : "**missed**", rowsOf("searchAndEnter/")
     row("Save Config + Save Program, 2,000 shown parameters", "saveConfigAndProgram/",
         "durable write of both files (QSaveFile, synced)", "saveFileWrite/", 3)
     row("Save Config + Save Program, 2,000 shown parameters", "saveConfigAndProgram/",
