@@ -1,7 +1,8 @@
 # torvane_add_test(<name> SOURCES <files...> LIBS <targets...> [DIRECTORY <dir>]
 #                  [THROUGH_LINK <dir>])
 # One Qt Test program, registered with CTest, run on the offscreen platform in a
-# UTF-8 locale so that file names and texts behave alike on every machine.
+# UTF-8 locale so that file names and texts behave alike on every machine, with settings of
+# its own so that none of the user's (the window's language) reaches it.
 # THROUGH_LINK runs it through a symbolic link of its name in that folder.
 function(torvane_add_test name)
     cmake_parse_arguments(ARG "" "DIRECTORY;THROUGH_LINK" "SOURCES;LIBS" ${ARGN})
@@ -21,6 +22,7 @@ function(torvane_add_test name)
     endif()
     set(environment QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 LC_ALL=C.UTF-8
         QT_LOGGING_RULES=qt.qpa.*=false
+        XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/${name}-settings
         LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0
         UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
         # GLib hands freed memory back to malloc at once, so a leaked GLib object shows.

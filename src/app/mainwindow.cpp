@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "languageswitch.h"
 #include "mainwindowform.h"
 #include "messages.h"
 
@@ -9,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QMessageBox>
+#include <QStatusBar>
 #include <QTextBrowser>
 #include <QThread>
 
@@ -43,6 +45,8 @@ void MainWindow::setUp()
     m_editor = new EditorPages(m_form->tabWidget, this);
     setUpEditing();
     setUpButtons();
+    statusBar()->addPermanentWidget(new LanguageSwitch(this));
+    retranslate();
     setStyleSheet(QStringLiteral("QMessageBox > QLabel {margin-top:10px; margin-bottom:10px;}"));
     resize(1280, 800);
     qDebug() << "Thread:" << QThread::currentThreadId() << "MainWindow::MainWindow()";
@@ -56,6 +60,20 @@ MainWindow::~MainWindow()
     m_editor->clear();
     showProjectInTable();
     delete m_form;
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QMainWindow::changeEvent(event);
+}
+
+void MainWindow::retranslate()
+{
+    m_form->retranslateUi(this);
+    // Marked while something is unsaved.
+    setWindowTitle(windowTitle() + QStringLiteral("[*]"));
 }
 
 void MainWindow::appendLog(QString message)

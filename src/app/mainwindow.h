@@ -77,6 +77,7 @@ public:
     QString applicationDir() const;
 
 protected:
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private slots:
@@ -101,6 +102,8 @@ private:
     static const PairFileKind &configFile();
 
     void setUp();
+    // Puts every text of the window in the current language, the form's included.
+    void retranslate();
     void openPair(const QString &programPath, const QString &configPath);
     void acceptPairFile(QString &path, const PairFileKind &kind, const QString &chosen);
     void prompt(const QString &message);

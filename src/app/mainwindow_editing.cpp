@@ -54,8 +54,6 @@ int ask(QWidget *parent, const QString &text, const QStringList &answers)
 
 void MainWindow::setUpEditing()
 {
-    setWindowTitle(windowTitle() + QStringLiteral("[*]"));
-
     m_undoStack = new QUndoStack(this);
     QAction *undo = m_undoStack->createUndoAction(this, QStringLiteral("撤销"));
     undo->setShortcuts(QKeySequence::Undo);

@@ -4,10 +4,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QStyleFactory>
-#include <QTranslator>
 
 #include <cstdio>
 #include <memory>
@@ -27,17 +24,7 @@ void applyStyle()
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));
 }
 
-bool loadQtTranslations(const QLocale &locale)
-{
-    auto *translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
-        return QCoreApplication::installTranslator(translator);
-    delete translator;
-    return false;
-}
-
-std::optional<QStringList> pairArguments(const QStringList &arguments)
+std::optional<QStringList> pairArguments(const QStringList &arguments, QString *language)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -45,11 +32,19 @@ std::optional<QStringList> pairArguments(const QStringList &arguments)
                        "Without files it starts on the template pair beside it."));
     parser.addHelpOption();
     parser.addVersionOption();
+    const QCommandLineOption languageOption(
+        QStringLiteral("language"),
+        QStringLiteral("The window's language: zh (Chinese) or en (English). Without it, the "
+                       "language last picked in the window, at first Chinese."),
+        QStringLiteral("en|zh"));
+    parser.addOption(languageOption);
     parser.addPositionalArgument(
         QStringLiteral("files"),
         QStringLiteral("The program image (.bin) and its parameter file (.ini) to open."),
         QStringLiteral("[PROGRAM CONFIG]"));
     parser.process(arguments);
+    if (language)
+        *language = parser.value(languageOption);
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty() || files.size() == 2)
         return files;
@@ -58,17 +53,29 @@ std::optional<QStringList> pairArguments(const QStringList &arguments)
     return std::nullopt;
 }
 
+Language startLanguage(const QString &asked)
+{
+    if (asked.isEmpty())
+        return savedLanguage();
+    if (const std::optional<Language> language = languageFromCode(asked))
+        return *language;
+    std::fprintf(stderr, "%s: no language \"%s\", give en or zh; it is ignored\n",
+                 qPrintable(QCoreApplication::applicationName()), qPrintable(asked));
+    return savedLanguage();
+}
+
 int runTorvane(int &argc, char **argv)
 {
     prepareToolkit();
     QApplication application(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(TORVANE_VERSION));
     // Read once the application object took the toolkit's own options (-platform, ...).
-    const std::optional<QStringList> pair = pairArguments(QCoreApplication::arguments());
+    QString language;
+    const std::optional<QStringList> pair = pairArguments(QCoreApplication::arguments(), &language);
     if (!pair)
         return 2;
     applyStyle();
-    loadQtTranslations(QLocale::system());
+    applyLanguage(startLanguage(language));
     std::unique_ptr<MainWindow> window =
         pair->isEmpty() ? std::make_unique<MainWindow>()
                         : std::make_unique<MainWindow>(pair->at(0), pair->at(1));

@@ -1,5 +1,6 @@
-// Qt's own dialog texts follow the system's language where Qt's translations are there.
-#include "app/startup.h"
+// Qt's own texts (dialog buttons, file dialogs, field menus) follow the window's language,
+// whatever the system's locale: the tests run under C.UTF-8.
+#include "app/language.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -19,16 +20,33 @@ class QtTranslationsTest : public QObject
     Q_OBJECT
 
 private slots:
-    // Runs first: nothing is installed yet.
-    void aLanguageWithoutTranslationsKeepsEnglish()
+    void theLocaleIsNotChinese()
     {
-        QVERIFY(!loadQtTranslations(QLocale(QLocale::Esperanto)));
+        QVERIFY(QLocale::system().language() != QLocale::Chinese);
         QCOMPARE(cancelText(), QStringLiteral("Cancel"));
     }
 
-    void chineseIsLoaded()
+    void chineseLoadsQtsChineseWhateverTheLocale()
     {
-        QVERIFY(loadQtTranslations(QLocale(QLocale::Chinese, QLocale::China)));
+        QVERIFY(applyLanguage(Language::Chinese));
+        QCOMPARE(cancelText(), QStringLiteral("取消"));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"),
+                 QStringLiteral("查找范围："));
+    }
+
+    void englishLoadsNoneOfQtsTranslations()
+    {
+        QVERIFY(applyLanguage(Language::Chinese));
+        QVERIFY(applyLanguage(Language::English));
+        QCOMPARE(currentLanguage(), Language::English);
+        QCOMPARE(cancelText(), QStringLiteral("Cancel"));
+    }
+
+    void switchingBackBringsQtsChineseBack()
+    {
+        QVERIFY(applyLanguage(Language::English));
+        QVERIFY(applyLanguage(Language::Chinese));
+        QCOMPARE(currentLanguage(), Language::Chinese);
         QCOMPARE(cancelText(), QStringLiteral("取消"));
     }
 };
