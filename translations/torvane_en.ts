@@ -34,7 +34,7 @@ Program</translation>
         <source>打开
 参数</source>
         <translation>Open
-Parameters</translation>
+Config</translation>
     </message>
     <message>
         <source>保存
@@ -46,13 +46,13 @@ Program</translation>
         <source>保存
 参数</source>
         <translation>Save
-Parameters</translation>
+Config</translation>
     </message>
     <message>
         <source>立即
 烧写</source>
-        <translation>Flash
-Now</translation>
+        <translation>Auto
+Program</translation>
     </message>
 </context>
 </TS>
