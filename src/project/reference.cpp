@@ -10,11 +10,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Reference", text);
-}
-
 ReferenceLoad refused(ReferenceRefusal refusal, const QString &text)
 {
     return ReferenceLoad{refusal, text, Reference{}};
@@ -47,19 +42,23 @@ ReferenceLoad referenceFromParameterFile(const ProjectModel &model, const QStrin
 {
     const ParameterTable other = readParameterTable(ProfileFile(QString(), content));
     if (!other.countValid)
-        return refused(ReferenceRefusal::CountInvalid, tr("param_count配置错误，ini文件不完整"));
+        return refused(
+            ReferenceRefusal::CountInvalid,
+            QCoreApplication::translate("Reference", "param_count配置错误，ini文件不完整"));
     if (other.params.size() != model.paramCount())
-        return refused(ReferenceRefusal::OtherCount,
-                       tr("参数个数不同: 本项目 %1 个, 参考文件 %2 个")
-                           .arg(model.paramCount())
-                           .arg(other.params.size()));
+        return refused(
+            ReferenceRefusal::OtherCount,
+            QCoreApplication::translate("Reference", "参数个数不同: 本项目 %1 个, 参考文件 %2 个")
+                .arg(model.paramCount())
+                .arg(other.params.size()));
     for (int i = 0; i < model.paramCount(); ++i) {
         const ParamInfo &param = model.params().at(i);
         const ParamInfo &otherParam = other.params.at(i);
         if (otherParam.varName != param.varName || otherParam.address != param.address)
             return refused(
                 ReferenceRefusal::OtherVariable,
-                tr("参数 %1 (%2) 的变量不同: 本项目 %3, 参考文件 %4")
+                QCoreApplication::translate("Reference",
+                                            "参数 %1 (%2) 的变量不同: 本项目 %3, 参考文件 %4")
                     .arg(i + 1)
                     .arg(param.name, variableAtAddress(param), variableAtAddress(otherParam)));
     }
@@ -72,6 +71,8 @@ ReferenceLoad referenceFromImage(const ProjectModel &model, const QString &path,
 {
     const Comparison comparison = compareWithImage(model, image, imageBase);
     if (comparison.comparedCount == 0 && model.paramCount() > 0)
-        return refused(ReferenceRefusal::NothingInImage, tr("程序文件中读不到本项目的任何参数值"));
+        return refused(
+            ReferenceRefusal::NothingInImage,
+            QCoreApplication::translate("Reference", "程序文件中读不到本项目的任何参数值"));
     return ReferenceLoad{ReferenceRefusal::None, QString(), referenceOf(model, path, comparison)};
 }
