@@ -11,6 +11,48 @@
         <source>在表格视图中把此文件的值列为参考值</source>
         <translation>List this file&apos;s values as the reference in the table view</translation>
     </message>
+    <message>
+        <source>比较: </source>
+        <translation>Compare: </translation>
+    </message>
+    <message>
+        <source>本项目: %1
+比较文件: %2</source>
+        <translation>This project: %1
+Compared file: %2</translation>
+    </message>
+    <message>
+        <source>比较了 %1 个参数, %2 个值不同</source>
+        <translation>%1 parameters compared, %2 values differ</translation>
+    </message>
+    <message>
+        <source>, %1 个无法比较</source>
+        <translation>, %1 not comparable</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>变量@地址</source>
+        <translation>Variable@Address</translation>
+    </message>
+    <message>
+        <source>本项目 (%1)</source>
+        <translation>This Project (%1)</translation>
+    </message>
+    <message>
+        <source>比较文件 (%1)</source>
+        <translation>Compared File (%1)</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>采用所选值</source>
+        <translation>Take Chosen Values</translation>
+    </message>
 </context>
 <context>
     <name>LanguageSwitch</name>
@@ -100,6 +142,17 @@ Program</translation>
     <message>
         <source>设为参考</source>
         <translation>Set as Reference</translation>
+    </message>
+    <message>
+        <source>没有匹配的参数</source>
+        <translation>No parameter matches</translation>
+    </message>
+</context>
+<context>
+    <name>OptionValue</name>
+    <message>
+        <source>不在选项中</source>
+        <translation>not an option</translation>
     </message>
 </context>
 <context>
@@ -206,6 +259,17 @@ Program</translation>
     <message>
         <source>程序文件中读不到本项目的任何参数值</source>
         <translation>The program file holds none of this project&apos;s values</translation>
+    </message>
+</context>
+<context>
+    <name>SearchBar</name>
+    <message>
+        <source>查找参数: 名称、变量、地址或说明 (Ctrl+F, 回车/F3 下一个)</source>
+        <translation>Find a parameter: name, variable, address or description (Ctrl+F, Enter/F3 next)</translation>
+    </message>
+    <message>
+        <source>只看已修改</source>
+        <translation>Changed only</translation>
     </message>
 </context>
 </TS>
