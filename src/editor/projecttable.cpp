@@ -26,6 +26,7 @@ ProjectTable::ProjectTable(QWidget *parent)
                                      new CurrentValueDelegate(m_view));
     m_view->setEditColumn(m_table->sectionOf(ProjectTableModel::Column::Current));
     m_view->sortByColumn(0, Qt::AscendingOrder);
+    setFocusProxy(m_view);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);

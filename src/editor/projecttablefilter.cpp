@@ -8,6 +8,11 @@
 ProjectTableFilter::ProjectTableFilter(ProjectTableModel *table, QObject *parent)
     : QSortFilterProxyModel(parent), m_table(table)
 {
+    // Before the proxy's own: the keys must be new when it sorts a changed row again.
+    connect(table, &QAbstractItemModel::dataChanged, this, &ProjectTableFilter::updateKeys);
+    connect(table, &QAbstractItemModel::modelReset, this, &ProjectTableFilter::forgetKeys);
+    connect(table, &QAbstractItemModel::columnsInserted, this, &ProjectTableFilter::forgetKeys);
+    connect(table, &QAbstractItemModel::columnsRemoved, this, &ProjectTableFilter::forgetKeys);
     setSourceModel(table);
     // A value edited, or a reference set, sorts and filters its row again at once.
     setDynamicSortFilter(true);
@@ -48,7 +53,34 @@ bool ProjectTableFilter::filterAcceptsRow(int sourceRow, const QModelIndex &) co
     return m_search.matches(m_searchTexts.at(sourceRow), model->params().at(sourceRow));
 }
 
+ProjectTableFilter::CachedKey ProjectTableFilter::cachedKey(int row, int section) const
+{
+    const ProjectTableModel::SortKey key = m_table->sortKey(row, section);
+    return CachedKey{key.group, key.number, m_collator.sortKey(key.text)};
+}
+
+void ProjectTableFilter::updateKeys(const QModelIndex &first, const QModelIndex &last)
+{
+    if (m_keySection < 0)
+        return;
+    for (int row = first.row(); row <= last.row(); ++row)
+        m_keys[size_t(row)] = cachedKey(row, m_keySection);
+}
+
 bool ProjectTableFilter::lessThan(const QModelIndex &left, const QModelIndex &right) const
 {
-    return m_table->lessThan(left.row(), right.row(), left.column());
+    if (m_keySection != left.column()) {
+        m_keys.clear();
+        m_keys.reserve(size_t(m_table->rowCount()));
+        for (int row = 0; row < m_table->rowCount(); ++row)
+            m_keys.push_back(cachedKey(row, left.column()));
+        m_keySection = left.column();
+    }
+    const CachedKey &a = m_keys[size_t(left.row())];
+    const CachedKey &b = m_keys[size_t(right.row())];
+    if (a.group != b.group)
+        return a.group < b.group;
+    if (a.group == ProjectTableModel::SortKey::Number)
+        return a.number < b.number;
+    return a.text.compare(b.text) < 0;
 }

@@ -2,8 +2,11 @@
 
 #include "parametersearch.h"
 
+#include <QCollator>
 #include <QSortFilterProxyModel>
 #include <QVector>
+
+#include <vector>
 
 class ProjectTableModel;
 
@@ -24,7 +27,19 @@ protected:
     bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
 
 private:
+    // A cell's sort key, its text made once into a collation key: a sort compares each row
+    // many times, and a text compared in the locale's order is slow to compare anew.
+    struct CachedKey
+    {
+        int group;
+        double number;
+        QCollatorSortKey text;
+    };
+
     void gatherSearchTexts();
+    CachedKey cachedKey(int row, int section) const;
+    void forgetKeys() { m_keySection = -1; }
+    void updateKeys(const QModelIndex &first, const QModelIndex &last);
 
     ProjectTableModel *m_table;
     ParameterSearch m_search;
@@ -32,4 +47,9 @@ private:
     bool m_onlyDifferentFromReference = false;
     // What the search looks through, by source row, gathered once per project.
     QVector<QString> m_searchTexts;
+    // The sort keys of the column last sorted by, by source row; kept up to date as values
+    // change, so that sorting a changed row again compares it with the others' kept keys.
+    mutable std::vector<CachedKey> m_keys;
+    mutable int m_keySection = -1;
+    QCollator m_collator;
 };

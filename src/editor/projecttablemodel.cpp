@@ -61,38 +61,38 @@ QString imageProblemText(ImageValueProblem problem)
 
 } // namespace
 
-// How a cell sorts: numbers before texts, texts before empty cells.
-struct ProjectTableModel::SortKey
-{
-    enum Group
-    {
-        Number,
-        Text,
-        Empty
-    };
-    Group group = Empty;
-    double number = 0;
-    QString text;
+namespace {
 
-    static SortKey ofNumber(double number)
-    {
-        return std::isnan(number) ? SortKey{Text, 0, QStringLiteral("nan")}
-                                  : SortKey{Number, number, QString()};
+using SortKey = ProjectTableModel::SortKey;
+
+SortKey numberKey(double number)
+{
+    return std::isnan(number) ? SortKey{SortKey::Text, 0, QStringLiteral("nan")}
+                              : SortKey{SortKey::Number, number, QString()};
+}
+
+SortKey textKey(const QString &text)
+{
+    return text.isEmpty() ? SortKey{} : SortKey{SortKey::Text, 0, text};
+}
+
+// A value of the parameter: a number by its type, an option by its value.
+SortKey valueKey(const ParamInfo &param, quint32 bits)
+{
+    switch (valueFormOf(param)) {
+    case ValueForm::Unsupported:
+        return SortKey{};
+    case ValueForm::Number:
+        if (isFloatType(param.type))
+            return numberKey(floatFromBits(bits));
+        break;
+    case ValueForm::Option:
+        break;
     }
-    static SortKey ofText(const QString &text)
-    {
-        return text.isEmpty() ? SortKey{} : SortKey{Text, 0, text};
-    }
-    // A value of the parameter: a number by its type, an option by its value.
-    static SortKey ofValue(const ParamInfo &param, quint32 bits)
-    {
-        if (valueFormOf(param) == ValueForm::Unsupported)
-            return SortKey{};
-        if (valueFormOf(param) == ValueForm::Number && isFloatType(param.type))
-            return ofNumber(floatFromBits(bits));
-        return ofNumber(bits);
-    }
-};
+    return numberKey(bits);
+}
+
+} // namespace
 
 ProjectTableModel::ProjectTableModel(QObject *parent) : QAbstractTableModel(parent) {}
 
@@ -394,33 +394,34 @@ void ProjectTableModel::showValue(int row)
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
-ProjectTableModel::SortKey ProjectTableModel::sortKey(int row, Column column) const
+ProjectTableModel::SortKey ProjectTableModel::sortKey(int row, int section) const
 {
     const ParamInfo &param = m_model->params().at(row);
+    const Column column = columnAt(section);
     switch (column) {
     case Column::Number:
-        return SortKey::ofNumber(row);
+        return numberKey(row);
     case Column::Address:
-        return SortKey::ofNumber(param.address);
+        return numberKey(param.address);
     case Column::Current:
         if (!m_model->isValid(row) || valueFormOf(param) == ValueForm::Unsupported)
-            return SortKey::ofText(m_model->text(row));
-        return SortKey::ofValue(param, m_model->value(row));
+            return textKey(m_model->text(row));
+        return valueKey(param, m_model->value(row));
     case Column::Loaded:
         if (valueFormOf(param) == ValueForm::Unsupported)
-            return SortKey::ofText(m_model->loadedText(row));
-        return SortKey::ofValue(param, param.value);
+            return textKey(m_model->loadedText(row));
+        return valueKey(param, param.value);
     case Column::Image: {
         const ImageValue image =
             imageValue(param, m_model->project().image, m_model->project().imageBase);
-        return image.ok() ? SortKey::ofValue(param, image.bits) : SortKey{};
+        return image.ok() ? valueKey(param, image.bits) : SortKey{};
     }
     case Column::Reference: {
         const ReferenceValue &value = m_reference->values.at(row);
-        return value.present ? SortKey::ofValue(param, value.bits) : SortKey{};
+        return value.present ? valueKey(param, value.bits) : SortKey{};
     }
     case Column::Range:
-        return param.rangeText.isEmpty() ? SortKey{} : SortKey::ofNumber(param.rangeMin);
+        return param.rangeText.isEmpty() ? SortKey{} : numberKey(param.rangeMin);
     case Column::Name:
     case Column::Variable:
     case Column::Type:
@@ -428,17 +429,5 @@ ProjectTableModel::SortKey ProjectTableModel::sortKey(int row, Column column) co
     case Column::Tabs:
         break;
     }
-    return SortKey::ofText(displayText(row, column));
-}
-
-bool ProjectTableModel::lessThan(int leftRow, int rightRow, int section) const
-{
-    const Column column = columnAt(section);
-    const SortKey left = sortKey(leftRow, column);
-    const SortKey right = sortKey(rightRow, column);
-    if (left.group != right.group)
-        return left.group < right.group;
-    if (left.group == SortKey::Number)
-        return left.number < right.number;
-    return QString::localeAwareCompare(left.text, right.text) < 0;
+    return textKey(displayText(row, column));
 }

@@ -50,8 +50,21 @@ public:
     Column columnAt(int section) const;
     // The section of a column; -1 for the reference column while none is set.
     int sectionOf(Column column) const;
-    // Sorting: numbers, values and addresses by their number, texts as text.
-    bool lessThan(int leftRow, int rightRow, int section) const;
+    // How a cell sorts: numbers (values, addresses) by their number before texts, texts
+    // before empty cells.
+    struct SortKey
+    {
+        enum Group
+        {
+            Number,
+            Text,
+            Empty
+        };
+        Group group = Empty;
+        double number = 0;
+        QString text;
+    };
+    SortKey sortKey(int row, int section) const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -64,12 +77,10 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
 private:
-    struct SortKey;
     void showValue(int row);
     QString displayText(int row, Column column) const;
     QVariant background(int row, Column column) const;
     QString toolTip(int row) const;
-    SortKey sortKey(int row, Column column) const;
     bool isEditable(int row) const;
     bool differsFromImage(int row) const;
 
