@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -71,7 +72,7 @@ private slots:
     }
 
     // The pages give way to the table, which is laid out and painted.
-    void showTable()
+    void switchToTable()
     {
         benchmarkPart(
             [this] {
@@ -88,17 +89,20 @@ private slots:
         reportRows();
     }
 
-    void sortByColumn_data()
+    void sortTable_data()
     {
         QTest::addColumn<int>("section");
-        for (int section = 0; section < m_table->tableModel()->columnCount(); ++section)
-            QTest::newRow(
-                qPrintable(m_table->tableModel()->headerData(section, Qt::Horizontal).toString()))
-                << section;
+        // The columns in order, the reference's included.
+        const char *const names[] = {"number",    "name",    "variable",    "address",
+                                     "type",      "current", "loaded",      "image",
+                                     "reference", "range",   "description", "tabs"};
+        QCOMPARE(m_table->tableModel()->columnCount(), int(std::size(names)));
+        for (int section = 0; section < int(std::size(names)); ++section)
+            QTest::newRow(names[section]) << section;
     }
 
     // A click on a column's header: every row sorted again, the table painted.
-    void sortByColumn()
+    void sortTable()
     {
         QFETCH(int, section);
         showOnlyTable();
@@ -114,7 +118,7 @@ private slots:
     // One keystroke in the search field: the table's rows filtered again, laid out and
     // painted. The queries grow a character at a time and start again, as typing a name
     // and clearing it does.
-    void searchKeystroke()
+    void tableSearchKeystroke()
     {
         showOnlyTable();
         m_table->view()->sortByColumn(0, Qt::AscendingOrder);

@@ -49,6 +49,13 @@ function rowsBuilt(key, floorKey) {
     return rowsOf(key) " (floor " rowsOf(floorKey) ")"
 }
 
+# A figure whose limit is one frame, 16 ms.
+function frameRow(name, key,    ms) {
+    ms = median(key)
+    printf "| %s | %.2f | one frame | 16.00 | %.2f× | — | ≤ 16 ms: %s | %s |\n", name, ms, ms / 16,
+        ms <= 16 ? "met" : "**missed**", rowsOf(key)
+}
+
 function row(name, key, floorName, floorKey, limit,    verdict) {
     pairRatios(key, floorKey)
     verdict = !limit ? "none set" : sprintf("≤ %g×: %s", limit, ratioMedian <= limit ? "met" : "**missed**")
@@ -98,12 +105,17 @@ END {
         "build the same pages from a model in memory", "buildOnly/", 1.5)
     row("Close those pages, as the next pair's load does", "closeShown/",
         "build the same pages from a model in memory", "buildOnly/", 1)
-    keystroke = median("searchKeystroke/")
-    printf "| One keystroke in the search field over those rows, laid out and painted | %.2f | one frame | 16.00 | %.2f× | — | ≤ 16 ms: %s | %s |\n",
-        keystroke, keystroke / 16, keystroke <= 16 ? "met" : "**missed**", rowsOf("searchKeystroke/")
-    enter = median("searchAndEnter/")
-    printf "| A keystroke in the search field and Enter to the first match, over those rows | %.2f | one frame | 16.00 | %.2f× | — | ≤ 16 ms: %s | %s |\n",
-        enter, enter / 16, enter <= 16 ? "met" : "**missed**", rowsOf("searchAndEnter/")
+    frameRow("One keystroke in the search field over those rows, laid out and painted", "searchKeystroke/")
+    frameRow("A keystroke in the search field and Enter to the first match, over those rows", "searchAndEnter/")
+    frameRow("Switch from those pages to the table of the 2,000 parameters, with a reference", "switchToTable/")
+    slowest = ""
+    for (key in times)
+        if (key ~ /^sortTable\// && (slowest == "" || median(key) > median(slowest)))
+            slowest = key
+    slowestName = slowest
+    sub(/^sortTable\//, "", slowestName)
+    frameRow("Sort that table by its slowest column (" slowestName ")", slowest)
+    frameRow("One keystroke in the search field over that table, laid out and painted", "tableSearchKeystroke/")
     row("Save Config + Save Program, 2,000 shown parameters", "saveConfigAndProgram/",
         "durable write of both files (QSaveFile, synced)", "saveFileWrite/", 3)
     row("Save Config + Save Program, 2,000 shown parameters", "saveConfigAndProgram/",
