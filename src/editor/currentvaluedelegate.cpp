@@ -3,6 +3,7 @@
 #include "projecttablefilter.h"
 #include "projecttablemodel.h"
 
+#include "params/optionvalue.h"
 #include "params/valuetext.h"
 #include "project/projectmodel.h"
 
@@ -34,8 +35,9 @@ QWidget *CurrentValueDelegate::createEditor(QWidget *parent, const QStyleOptionV
         return edit;
     }
     auto *combo = new QComboBox(parent);
+    // Each item holds the bits its choice gives the parameter, as on the pages.
     for (const ParamOption &entry : param->options)
-        combo->addItem(entry.text, QVariant::fromValue<quint32>(entry.value));
+        combo->addItem(entry.text, QVariant::fromValue<quint32>(optionBits(*param, entry)));
     return combo;
 }
 
@@ -43,11 +45,12 @@ void CurrentValueDelegate::setEditorData(QWidget *editor, const QModelIndex &ind
 {
     const QVariant value = index.data(Qt::EditRole);
     if (auto *combo = qobject_cast<QComboBox *>(editor)) {
-        const QVariant data = QVariant::fromValue<quint32>(value.toUInt());
-        int row = combo->findData(data, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        const ParamInfo *param = paramOf(index);
+        const quint32 bits = value.toUInt();
+        int row = param ? optionIndexOf(*param, bits) : -1;
         if (row < 0) {
             // A value that is none of the options is shown as itself, never as the first.
-            combo->addItem(index.data(Qt::DisplayRole).toString(), data);
+            combo->addItem(index.data(Qt::DisplayRole).toString(), QVariant::fromValue(bits));
             row = combo->count() - 1;
         }
         combo->setCurrentIndex(row);

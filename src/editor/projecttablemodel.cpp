@@ -3,6 +3,7 @@
 #include "rowlook.h"
 #include "valueedits.h"
 
+#include "params/optionvalue.h"
 #include "params/valuetext.h"
 #include "project/imagevalue.h"
 #include "project/projectmodel.h"
@@ -25,20 +26,12 @@ const QColor notedColour(0xd3, 0x54, 0x00);
 const QColor imageDiffersBackground(0xff, 0xe0, 0xb2);
 const QColor referenceDiffersBackground(0xff, 0xf5, 0x9d);
 
-QString optionText(const ParamInfo &param, quint32 bits)
-{
-    for (const ParamOption &option : param.options) {
-        if (option.value == bits)
-            return option.text;
-    }
-    return QString::number(bits) + ProjectTableModel::tr(" (不在选项中)");
-}
-
-// A value the project does not hold now, as the pages would show it.
+// A value the project does not hold now, as the pages would show it: a list's value with
+// its label.
 QString valueText(const ParamInfo &param, quint32 bits)
 {
     if (valueFormOf(param) == ValueForm::Option)
-        return optionText(param, bits);
+        return labelledValueText(param, bits);
     return formatValue(param, bits);
 }
 
@@ -76,20 +69,12 @@ SortKey textKey(const QString &text)
     return text.isEmpty() ? SortKey{} : SortKey{SortKey::Text, 0, text};
 }
 
-// A value of the parameter: a number by its type, an option by its value.
+// A value of the parameter by its number: a float's (a list's too) as a float.
 SortKey valueKey(const ParamInfo &param, quint32 bits)
 {
-    switch (valueFormOf(param)) {
-    case ValueForm::Unsupported:
+    if (valueFormOf(param) == ValueForm::Unsupported)
         return SortKey{};
-    case ValueForm::Number:
-        if (isFloatType(param.type))
-            return numberKey(floatFromBits(bits));
-        break;
-    case ValueForm::Option:
-        break;
-    }
-    return numberKey(bits);
+    return numberKey(isFloatType(param.type) ? double(floatFromBits(bits)) : double(bits));
 }
 
 } // namespace
@@ -277,11 +262,11 @@ QString ProjectTableModel::displayText(int row, Column column) const
         return param.type;
     case Column::Current:
         if (valueFormOf(param) == ValueForm::Option && m_model->isValid(row))
-            return optionText(param, m_model->value(row));
+            return labelledValueText(param, m_model->value(row));
         return m_model->text(row);
     case Column::Loaded:
         if (valueFormOf(param) == ValueForm::Option)
-            return optionText(param, param.value);
+            return labelledValueText(param, param.value);
         return m_model->loadedText(row);
     case Column::Image: {
         const ImageValue image =

@@ -139,9 +139,10 @@ private slots:
     {
         QTest::addColumn<int>("param");
         QTest::addColumn<QStringList>("texts");
-        QTest::newRow("a list shows its option's label")
-            << 0 << QStringList{"1",    "运行模式", "g_runMode", "0x08000000", "uint8_t", "正转",
-                                "正转", "正转",     "反转",      "",           "",        "运行"};
+        QTest::newRow("a list shows its value with the label")
+            << 0
+            << QStringList{"1",        "运行模式", "g_runMode", "0x08000000", "uint8_t", "1 (正转)",
+                           "1 (正转)", "1 (正转)", "2 (反转)",  "",           "",        "运行"};
         QTest::newRow("a number on two tabs, with its range and description")
             << 1 << QStringList{"2",        "最高转速", "g_speedLimit", "0x08000002",
                                 "uint16_t", "3000",     "3000",         "3000",
