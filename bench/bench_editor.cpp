@@ -20,6 +20,7 @@
 
 #include <QMainWindow>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -129,17 +130,26 @@ private slots:
 
     // A keystroke that completes a query, then Enter: the rows filtered again and the first
     // match brought to the front, scrolled into view and focused, laid out and painted. The
-    // queries alternate between names and addresses, so every keystroke filters anew.
+    // queries alternate between names and addresses, so every keystroke filters anew. The
+    // pages they reach are shown once before, untimed: the first sight of a page costs
+    // what clicking its tab costs, search or not.
     void searchAndEnter()
     {
         m_pages->build(m_model.get(), m_edits.get());
         settle();
         const QStringList queries = {QStringLiteral("g_param1999"), QStringLiteral("0x08001f"),
                                      QStringLiteral("g_param42"), QStringLiteral("1f0c")};
+        for (const QString &query : queries) {
+            m_pages->filterRows(query, false);
+            m_pages->focusMatch(true);
+            settle();
+        }
         int keystroke = 0;
         bool found = false;
         QBENCHMARK
         {
+            // The keystroke is typed in the search field, away from the field Enter focused.
+            m_form.tabWidget->tabBar()->setFocus();
             m_pages->filterRows(queries.at(keystroke++ % queries.size()), false);
             found = m_pages->focusMatch(true);
             settle();

@@ -431,16 +431,21 @@ int EditorPages::filterRows(const QString &query, bool onlyChanged)
         if (!firstOnPage[row.page])
             firstOnPage[row.page] = row.widget;
     }
-    dimEmptyTabs();
     const bool filtering = !m_search.isEmpty() || onlyChanged;
+    int page = -1;
     if (filtering && shown > 0) {
         const int current = m_tabWidget->currentIndex();
-        const int page = current >= 0 && firstOnPage.at(current)
-                             ? current
-                             : int(std::find_if(firstOnPage.cbegin(), firstOnPage.cend(),
-                                                [](QWidget *first) { return first; }) -
-                                   firstOnPage.cbegin());
+        page = current >= 0 && firstOnPage.at(current)
+                   ? current
+                   : int(std::find_if(firstOnPage.cbegin(), firstOnPage.cend(),
+                                      [](QWidget *first) { return first; }) -
+                         firstOnPage.cbegin());
+        // The page to show comes first: dimming the current tab would otherwise show
+        // another page on the way, laid out for nothing.
         m_tabWidget->setCurrentIndex(page);
+    }
+    dimEmptyTabs();
+    if (page >= 0) {
         if (auto *scrollArea = qobject_cast<QScrollArea *>(m_tabWidget->widget(page)))
             scrollArea->ensureWidgetVisible(firstOnPage[page]);
     }

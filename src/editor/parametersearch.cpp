@@ -15,9 +15,21 @@ bool isHexDigits(QStringView text)
     return !text.isEmpty();
 }
 
-QString addressText(quint32 address)
+// Whether the address, as its eight hexadecimal digits ("08007c04"), holds the given
+// digits: at its start only, or anywhere. Compared as numbers, as formatting every address
+// at every keystroke would cost most of the search.
+bool addressHoldsDigits(quint32 address, quint32 digits, int count, bool atStartOnly)
 {
-    return QStringLiteral("0x%1").arg(address, 8, 16, QLatin1Char('0'));
+    if (count == 0)
+        return true;
+    const quint32 mask = count >= 8 ? 0xFFFFFFFFu : (1u << (4 * count)) - 1;
+    for (int shift = 8 - count; shift >= 0; --shift) {
+        if (((address >> (4 * shift)) & mask) == digits)
+            return true;
+        if (atStartOnly)
+            break;
+    }
+    return false;
 }
 
 // Whether the parameter's bytes hold the address; a parameter of no size holds its first.
@@ -35,8 +47,11 @@ ParameterSearch::ParameterSearch(const QString &query) : m_query(query.trimmed()
     if (m_query.startsWith(QLatin1String("0x")) && digits.size() <= 8 && isHexDigits(digits)) {
         m_addressRule = AddressRule::Prefixed;
         m_address = digits.toString().toUInt(nullptr, 16);
-    } else if (m_query.size() >= 4 && isHexDigits(m_query)) {
+        m_digitCount = digits.size();
+    } else if (m_query.size() >= 4 && m_query.size() <= 8 && isHexDigits(m_query)) {
         m_addressRule = AddressRule::Digits;
+        m_address = m_query.toUInt(nullptr, 16);
+        m_digitCount = m_query.size();
     }
 }
 
@@ -52,9 +67,10 @@ bool ParameterSearch::matches(const QString &searchText, const ParamInfo &param)
         return true;
     switch (m_addressRule) {
     case AddressRule::Prefixed:
-        return holdsAddress(param, m_address) || addressText(param.address).startsWith(m_query);
+        return holdsAddress(param, m_address) ||
+               addressHoldsDigits(param.address, m_address, m_digitCount, true);
     case AddressRule::Digits:
-        return addressText(param.address).contains(m_query);
+        return addressHoldsDigits(param.address, m_address, m_digitCount, false);
     case AddressRule::None:
         break;
     }

@@ -32,5 +32,7 @@ private:
 
     QString m_query; // trimmed, lower case
     AddressRule m_addressRule = AddressRule::None;
+    // The query's hexadecimal digits as a number, and how many there are.
     quint32 m_address = 0;
+    int m_digitCount = 0;
 };

@@ -118,6 +118,7 @@ private slots:
         QTest::newRow("one digit matches no address") << "8" << QVector<int>{};
         QTest::newRow("three digits match no address") << "c0c" << QVector<int>{};
         QTest::newRow("four digits inside an address") << "7C0C" << QVector<int>{3};
+        QTest::newRow("every digit of an address") << "08007c04" << QVector<int>{1};
         QTest::newRow("a name still matches") << "rpm" << QVector<int>{1};
     }
 
