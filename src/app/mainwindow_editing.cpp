@@ -148,12 +148,20 @@ void MainWindow::setUpButtons()
     }
 }
 
+namespace {
+
+// A message in the status bar hides its counts while it shows, so it goes after a while;
+// the search field's tint stays as long as nothing matches.
+constexpr int noMatchMessageMs = 5000;
+
+} // namespace
+
 void MainWindow::showSearchResult(int shown)
 {
     const bool noMatch = !m_searchBar->query().trimmed().isEmpty() && shown == 0;
     m_searchBar->showNoMatch(noMatch);
     if (noMatch)
-        statusBar()->showMessage(tr("没有匹配的参数"));
+        statusBar()->showMessage(tr("没有匹配的参数"), noMatchMessageMs);
     else
         statusBar()->clearMessage();
 }
@@ -167,7 +175,7 @@ void MainWindow::goToMatch(bool forward)
     }
     const bool found = tableShown() ? m_table->focusRow(forward) : m_editor->focusMatch(forward);
     if (!found && !m_searchBar->query().trimmed().isEmpty())
-        statusBar()->showMessage(tr("没有匹配的参数"));
+        statusBar()->showMessage(tr("没有匹配的参数"), noMatchMessageMs);
 }
 
 QString MainWindow::statusText() const
