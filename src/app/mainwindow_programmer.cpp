@@ -27,14 +27,22 @@ void MainWindow::on_pushButton_AutoProgram_clicked()
         return;
     }
     const QString chipSeries = m_model->project().table.chipSeries;
-    if (!chipSeriesFitsCommandUrl(chipSeries)) {
-        prompt(Messages::promptText(QStringLiteral("芯片型号 ") + chipSeries.toHtmlEscaped() +
-                                    QStringLiteral(" 含有 \"$\", 烧写程序会把它读作另一个字段, "
-                                                   "请修改参数文件的 chip_series")));
+    if (!fitsCommandUrl(chipSeries)) {
+        prompt(Messages::promptText(
+            tr("芯片型号 %1 含有 \"$\" 或控制字符, 烧写程序会把它读作另一个字段, "
+               "请修改参数文件的 chip_series")
+                .arg(chipSeries.toHtmlEscaped())));
         return;
     }
     if (!mayFlash(&path))
         return;
+    if (!fitsCommandUrl(path)) {
+        prompt(Messages::promptText(
+            tr("程序文件路径 %1 含有 \"$\" 或控制字符, 烧写程序会把它读作另一个字段, "
+               "请重命名该文件或其所在的文件夹后再烧写")
+                .arg(QDir::toNativeSeparators(path).toHtmlEscaped())));
+        return;
+    }
     appendLog(Messages::colouredValue(QStringLiteral("开始烧写程序文件"), Messages::green,
                                       QDir::toNativeSeparators(path)));
     QString handler;

@@ -79,15 +79,22 @@ int runFlash(const QStringList &arguments)
     // The programmer runs apart from us, so it is given the image's absolute path, as the
     // window's file dialogs give it.
     const QString path = QFileInfo(line.arguments().at(0)).absoluteFilePath();
+    if (!fitsCommandUrl(path)) {
+        report.message(QStringLiteral("the path \"%1\" holds \"$\" or a control character, "
+                                      "which would change the command URL's fields: rename "
+                                      "the file or its folder")
+                           .arg(shownPath(path)));
+        return report.finish(UsageError);
+    }
     ExitStatus chipStatus = Success;
     const std::optional<QString> chosenChip =
         chipSeriesFor(path, line.parser(), chip, report, &chipStatus);
     if (!chosenChip)
         return report.finish(chipStatus);
     const QString chipSeries = *chosenChip;
-    if (!chipSeriesFitsCommandUrl(chipSeries)) {
-        report.message(QStringLiteral("the chip series \"%1\" holds \"$\", which would add a "
-                                      "field to the command URL")
+    if (!fitsCommandUrl(chipSeries)) {
+        report.message(QStringLiteral("the chip series \"%1\" holds \"$\" or a control "
+                                      "character, which would change the command URL's fields")
                            .arg(chipSeries));
         return report.finish(UsageError);
     }

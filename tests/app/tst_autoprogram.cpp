@@ -53,8 +53,8 @@ private slots:
     void theSavedFileWinsOverTheOpenedOne()
     {
         MainWindow window;
-        const QString target = m_files.path(QStringLiteral("a dir $HOME/fw.bin"));
-        QVERIFY(QDir().mkpath(m_files.path(QStringLiteral("a dir $HOME"))));
+        const QString target = m_files.path(QStringLiteral("a dir 100%/fw.bin"));
+        QVERIFY(QDir().mkpath(m_files.path(QStringLiteral("a dir 100%"))));
         DialogAnswerer answerer;
         answerer.answerFileDialog(m_files.program())
             .answerFileDialog(m_files.config())
@@ -66,7 +66,7 @@ private slots:
                  QStringList{url(QStringLiteral("MC-DEMO"), m_files.program())});
         clickButton(&window, "pushButton_SaveProgram");
         QVERIFY(answerer.allAnswered());
-        // A path with blanks and "$" arrives whole, as the one argument.
+        // A path with blanks and a percent sign arrives whole, as the one argument.
         QCOMPARE(autoProgram(window), QStringList{url(QStringLiteral("MC-DEMO"), target)});
     }
 

@@ -221,6 +221,31 @@ private slots:
         QVERIFY(answerer.messageTexts().first().contains(QStringLiteral("含有 \"$\"")));
         QCOMPARE(logLines(&window), log);
     }
+
+    // The image path is a field of the command URL too: one that would add fields is
+    // refused, with what to rename, and nothing starts.
+    void anImagePathThatWouldAddFieldsIsRefused()
+    {
+        const QString folder = m_files.path(QStringLiteral("fw$chip=EVIL$url=x"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString program = folder + QStringLiteral("/motor.bin");
+        QVERIFY(QFile::copy(m_files.program(), program));
+        MainWindow window;
+        QVERIFY(openPair(&window, program, m_files.config()));
+        const QStringList log = logLines(&window);
+        m_programmer.clearRecord();
+        DialogAnswerer answerer;
+        answerer.answerMessageBox();
+        clickButton(&window, "pushButton_AutoProgram");
+        VERIFY_ALL_ANSWERED(answerer);
+        QCOMPARE(answerer.messageTexts(),
+                 QStringList{QStringLiteral("<p style='line-height:30px'>程序文件路径 ") + program +
+                             QStringLiteral(" 含有 \"$\" 或控制字符, 烧写程序会把它读作另一个字段, "
+                                            "请重命名该文件或其所在的文件夹后再烧写</p>")});
+        QCOMPARE(logLines(&window), log);
+        QTest::qWait(200);
+        QVERIFY(!m_programmer.recordedArguments());
+    }
 };
 
 QTEST_MAIN(HostileFilesTest)

@@ -18,7 +18,7 @@ class CliFlashTest : public QObject
     QString url(const QString &chip) const
     {
         return "zentaburn://cmd=writetoflash$chip=" + chip + "$url=" + m_files.folder() +
-               "/fw 1/motor $1.bin";
+               "/fw 1/motor 1.bin";
     }
 
 private slots:
@@ -26,7 +26,7 @@ private slots:
     {
         QVERIFY(m_standin.isValid());
         QVERIFY(QDir(m_files.folder()).mkdir("fw 1"));
-        m_files.write("fw 1/motor $1.bin", CliFixture::templateImage());
+        m_files.write("fw 1/motor 1.bin", CliFixture::templateImage());
         // A saved name whose checksum the bytes do not have (theirs is acf1).
         m_files.write("fw_2024-01-05_cksum-0000.bin", CliFixture::templateImage());
         m_files.write("bare.bin", CliFixture::templateImage());
@@ -37,19 +37,19 @@ private slots:
     void printUrlGivesTheCommandUrl()
     {
         const CliResult result = runTool(
-            {"flash", "fw 1/motor $1.bin", "--chip", "MC-DEMO", "--print-url"}, m_files.folder());
+            {"flash", "fw 1/motor 1.bin", "--chip", "MC-DEMO", "--print-url"}, m_files.folder());
         COMPARE_STATUS(result, 0);
         QCOMPARE(result.outText(), url("MC-DEMO") + '\n');
         QVERIFY(result.err.isEmpty());
 
         const CliResult json =
-            runTool({"flash", "--json", "fw 1/motor $1.bin", "--chip", "MC-DEMO", "--print-url"},
+            runTool({"flash", "--json", "fw 1/motor 1.bin", "--chip", "MC-DEMO", "--print-url"},
                     m_files.folder());
         COMPARE_STATUS(json, 0);
         QCOMPARE(json.json(), QJsonObject({{"command", "flash"},
                                            {"status", 0},
                                            {"messages", QJsonArray()},
-                                           {"file", m_files.folder() + "/fw 1/motor $1.bin"},
+                                           {"file", m_files.folder() + "/fw 1/motor 1.bin"},
                                            {"chipFrom", "option"},
                                            {"chip", "MC-DEMO"},
                                            {"crc16", "acf1"},
@@ -63,7 +63,7 @@ private slots:
     void noProgrammerIsAFailedHandOff()
     {
         const CliResult result =
-            runTool({"flash", "--json", "fw 1/motor $1.bin", "--chip", "X1"}, m_files.folder());
+            runTool({"flash", "--json", "fw 1/motor 1.bin", "--chip", "X1"}, m_files.folder());
         COMPARE_STATUS(result, 1);
         QCOMPARE(result.json().value("result").toString(), QStringLiteral("not-installed"));
         QVERIFY(result.json().value("programmer").isNull());
@@ -76,7 +76,7 @@ private slots:
         QVERIFY(m_standin.install());
         m_standin.clearRecord();
         const CliResult result =
-            runTool({"flash", "fw 1/motor $1.bin", "--chip", "X1"}, m_files.folder());
+            runTool({"flash", "fw 1/motor 1.bin", "--chip", "X1"}, m_files.folder());
         COMPARE_STATUS(result, 0);
         QCOMPARE(result.outText(),
                  "started " + m_standin.desktopEntry() + " with " + url("X1") + '\n');
@@ -92,12 +92,21 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("a chip series holding a dollar sign")
             << QStringList{"motor.bin", "--chip", "MC$cmd=erase"} << 2
-            << "the chip series \"MC$cmd=erase\" holds \"$\", which would add a field to the "
-               "command URL";
+            << "the chip series \"MC$cmd=erase\" holds \"$\" or a control character, which "
+               "would change the command URL's fields";
+        QTest::newRow("a chip series holding a line break")
+            << QStringList{"motor.bin", "--chip", "MC\nX", "--print-url"} << 2
+            << "the chip series \"MC\nX\" holds \"$\" or a control character, which would "
+               "change the command URL's fields";
+        QTest::newRow("a path that would add a chip and a url field")
+            << QStringList{"a$chip=EVIL$url=x/fw.bin", "--chip", "MC-DEMO", "--print-url"} << 2
+            << "the path \"" + m_files.path("a$chip=EVIL$url=x/fw.bin") +
+                   "\" holds \"$\" or a control character, which would change the command "
+                   "URL's fields: rename the file or its folder";
         QTest::newRow("no chip series, and no parameter file beside the image")
-            << QStringList{"fw 1/motor $1.bin"} << 2
+            << QStringList{"fw 1/motor 1.bin"} << 2
             << "--chip is needed: the chip series to flash, which " + m_files.folder() +
-                   "/fw 1/motor $1.ini would name beside the image";
+                   "/fw 1/motor 1.ini would name beside the image";
         QTest::newRow("no chip series in the parameter file beside it")
             << QStringList{"bare.bin"} << 2
             << m_files.path("bare.ini") + " names no chip series (chip_series): give --chip";
@@ -170,7 +179,7 @@ private slots:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         const QString missing = m_files.folder() + "/no such helper";
         environment.insert("GIO_LAUNCH_DESKTOP", missing);
-        const CliResult result = runTool({"flash", "--json", "fw 1/motor $1.bin", "--chip", "X1"},
+        const CliResult result = runTool({"flash", "--json", "fw 1/motor 1.bin", "--chip", "X1"},
                                          m_files.folder(), environment);
         COMPARE_STATUS(result, 1);
         QCOMPARE(result.json().value("result").toString(), QStringLiteral("failed-to-start"));

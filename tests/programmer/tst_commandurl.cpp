@@ -9,8 +9,8 @@ class TestCommandUrl : public QObject
 private slots:
     void commandUrl_data();
     void commandUrl();
-    void chipSeriesFitsCommandUrl_data();
-    void chipSeriesFitsCommandUrl();
+    void fitsCommandUrl_data();
+    void fitsCommandUrl();
 };
 
 void TestCommandUrl::commandUrl_data()
@@ -54,9 +54,9 @@ void TestCommandUrl::commandUrl()
     QCOMPARE(::commandUrl(chipSeries, programPath), expected);
 }
 
-void TestCommandUrl::chipSeriesFitsCommandUrl_data()
+void TestCommandUrl::fitsCommandUrl_data()
 {
-    QTest::addColumn<QString>("chipSeries");
+    QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("fits");
 
     QTest::newRow("a plain series fits") << QStringLiteral("MC-DEMO 2 (rev. B)") << true;
@@ -64,14 +64,21 @@ void TestCommandUrl::chipSeriesFitsCommandUrl_data()
     QTest::newRow("a series that adds a url field before the real one does not")
         << QStringLiteral("X$url=C:/other.bin") << false;
     QTest::newRow("a lone dollar sign does not") << QStringLiteral("X$") << false;
+    QTest::newRow("a path with spaces and non-ASCII names fits")
+        << QStringLiteral("/home/ana/my fw/电机 100%.bin") << true;
+    QTest::newRow("a path that adds a chip and a url field does not")
+        << QStringLiteral("a$chip=EVIL$url=x/fw.bin") << false;
+    QTest::newRow("a line break does not") << QStringLiteral("MC-DEMO\nX") << false;
+    QTest::newRow("a tab does not") << QStringLiteral("MC\tDEMO") << false;
+    QTest::newRow("DEL does not") << QStringLiteral("MC\x7f") << false;
 }
 
-void TestCommandUrl::chipSeriesFitsCommandUrl()
+void TestCommandUrl::fitsCommandUrl()
 {
-    QFETCH(QString, chipSeries);
+    QFETCH(QString, text);
     QFETCH(bool, fits);
 
-    QCOMPARE(::chipSeriesFitsCommandUrl(chipSeries), fits);
+    QCOMPARE(::fitsCommandUrl(text), fits);
 }
 
 QTEST_GUILESS_MAIN(TestCommandUrl)
