@@ -133,6 +133,8 @@ END {
     printf "%.1f× the plain write.\n", ratioMedian
     printf "torvane-cli set, launch to exit: %.2f ms, limit 50 ms: %s.\n", median("cli_set/"),
         median("cli_set/") < 50 ? "met" : "**missed**"
+    printf "Load and check of the largest parameter file read (65,536 parameters, 64 MiB): %.0f ms (reading it whole: %.0f ms), limit 10,000 ms: %s.\n",
+        median("loadAndCheck/"), median("readAll/"), median("loadAndCheck/") < 10000 ? "met" : "**missed**"
 
     print "\n| Parameters | Load (ms) | µs per parameter | Floor (ms) | Ratio | Range |"
     print "| ---: | ---: | ---: | ---: | ---: | ---: |"
