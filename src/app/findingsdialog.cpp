@@ -16,6 +16,8 @@ QString subjectOf(const QVector<ParamInfo> &params, const Finding &finding)
         return QStringLiteral("#%1 %2").arg(finding.param + 1).arg(params.at(finding.param).name);
     if (finding.tab >= 0)
         return QStringLiteral("标签页 %1").arg(finding.tab + 1);
+    if (finding.kind == FindingKind::NotAParameterFile)
+        return FindingsDialog::tr("参数文件");
     return QStringLiteral("标签页列表");
 }
 

@@ -124,6 +124,7 @@ private:
     bool saveConfig();
     bool saveProgram();
     bool saveParameterFile(const QString &path);
+    void logParameterFileSaved(const QString &path);
     void logCannotWrite(const QString &path, const FileStatus &status);
 
     // Beyond the six operations: undo, the search, the marks' counts, and the questions

@@ -45,11 +45,16 @@ void MainWindow::showFindings(const QVector<Finding> &findings)
     m_findingsButton->setText(QStringLiteral("检查结果 (%1)").arg(m_findings.size()));
     m_findingsButton->setEnabled(!m_findings.isEmpty());
     m_findingsDialog->showFindings(m_findings, m_model ? m_model->params() : QVector<ParamInfo>());
-    if (m_findings.isEmpty())
+    if (m_findings.isEmpty()) {
         m_findingsDialog->hide();
-    else
-        appendLog(Messages::instruction(
-            QStringLiteral("检查发现 %1 个问题, 详见“检查结果”").arg(m_findings.size())));
+        return;
+    }
+    // A file that is no parameter file is said in so many words: the count alone would hide
+    // why the editor is empty.
+    if (m_findings.first().kind == FindingKind::NotAParameterFile)
+        appendLog(Messages::instruction(m_findings.first().text.toHtmlEscaped()));
+    appendLog(Messages::instruction(
+        QStringLiteral("检查发现 %1 个问题, 详见“检查结果”").arg(m_findings.size())));
 }
 
 void MainWindow::openFindings()
@@ -88,13 +93,12 @@ void MainWindow::addRowActions(QMenu *menu, int index)
 
 QString MainWindow::chooseOtherFile(const QString &title)
 {
-    return QFileDialog::getOpenFileName(
-        this, title, dialogFolder(m_configPath),
-        (QStringList{
-             QStringLiteral("参数文件或程序文件(*.ini *.bin *.hex *.srec *.s19 *.s28 *.s37 *.mot)"),
-             QStringLiteral("ini file(*.ini)")} +
-         programFileFilters())
-            .join(QStringLiteral(";;")));
+    return QFileDialog::getOpenFileName(this, title, dialogFolder(m_configPath),
+                                        (QStringList{QStringLiteral("参数文件或程序文件(*.ini ") +
+                                                         programFileGlobs() + QLatin1Char(')'),
+                                                     QStringLiteral("ini file(*.ini)")} +
+                                         programFileFilters())
+                                            .join(QStringLiteral(";;")));
 }
 
 bool MainWindow::readOtherFile(const QString &path, Comparison *comparison,

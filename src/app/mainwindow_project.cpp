@@ -158,6 +158,13 @@ bool MainWindow::loadParameterFile(const PairLoad &load)
     if (load.problem != LoadProblem::ParamCountInvalid)
         return true;
     prompt(Messages::promptText(QStringLiteral("param_count配置错误，ini文件不完整")));
+    const ParameterTable &table = load.project.table;
+    if (table.tooLarge)
+        appendLog(Messages::instruction(
+            tr("参数文件声明 %1 个参数, 含 %2 个段, 超过上限 %3, 未加载")
+                .arg(quint32(table.paramCount))
+                .arg(table.sectionCount)
+                .arg(maxParameterSections)));
     return false;
 }
 
@@ -185,9 +192,7 @@ bool MainWindow::loadProgramFile(const PairLoad &load)
     if (project.imageFormat != ImageFormat::Binary) {
         // The checksum, as the saved names', is of the flat image the records make.
         appendLog(QStringLiteral("程序文件格式 %1, 数据起始地址 0x%2, 展开后 %3 字节")
-                      .arg(project.imageFormat == ImageFormat::IntelHex
-                               ? QStringLiteral("Intel HEX")
-                               : QStringLiteral("S-record"))
+                      .arg(imageFormatName(project.imageFormat))
                       .arg(project.imageBase, 8, 16, QLatin1Char('0'))
                       .arg(m_programData.size()));
         if (project.imageBase != project.table.baseAddr)

@@ -6,20 +6,17 @@
 
 #include "editor/editorpages.h"
 #include "image/crc16.h"
-#include "image/imagefile.h"
-#include "image/imageio.h"
+#include "image/imageformat.h"
 #include "image/savedname.h"
 #include "project/problemtext.h"
+#include "project/programfiles.h"
 #include "project/projectmodel.h"
 #include "project/projectsave.h"
 #include "project/readback.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
-
-#include <algorithm>
 
 namespace {
 
@@ -28,26 +25,18 @@ QString cannotWrite(const QString &path)
     return Messages::promptText(QStringLiteral("无法写入 "), QDir::toNativeSeparators(path));
 }
 
-// What the save dialog of a program file shows: a flat binary's as it always was.
-struct SavedFormat
-{
-    QString title;
-    QString filter;
-};
-
-SavedFormat savedFormatOf(ImageFormat format)
+// The save dialog's title for a program file: a flat binary's as it always was.
+QString savedFileTitle(ImageFormat format)
 {
     switch (format) {
     case ImageFormat::Binary:
         break;
     case ImageFormat::IntelHex:
-        return {QStringLiteral("保存 hex 文件... 【】"), QStringLiteral("hex file(*.hex)")};
+        return QStringLiteral("保存 hex 文件... 【】");
     case ImageFormat::SRecord:
-        return {QStringLiteral("保存 S-record 文件... 【】"),
-                QStringLiteral("S-record file(*.srec *.s19 *.s28 *.s37 *.mot)")};
+        return QStringLiteral("保存 S-record 文件... 【】");
     }
-    return {QStringLiteral("保存 bin 文件... 【】"),
-            QCoreApplication::translate("MainWindow", "bin file(*.bin)")};
+    return QStringLiteral("保存 bin 文件... 【】");
 }
 
 // The name a save dialog proposes, in the folder of the project's file.
@@ -104,12 +93,13 @@ bool MainWindow::saveProgram()
     }
     m_programData = save->program.bytes;
 
-    // Saved in the format it was opened in; the checksum is the flat image's, whatever
-    // the format.
+    // Proposed in the format it was opened in; written in the format the chosen name says.
+    // The checksum is the flat image's, whatever the format.
     const quint16 checksum = save->checksum;
-    const SavedFormat format = savedFormatOf(save->program.format);
-    const QString path = QFileDialog::getSaveFileName(
-        this, format.title, inFolder(dialogFolder(m_programPath), save->fileName), format.filter);
+    const QString path =
+        QFileDialog::getSaveFileName(this, savedFileTitle(save->program.format),
+                                     inFolder(dialogFolder(m_programPath), save->fileName),
+                                     savedFileFilter(save->program.format));
     if (path.isNull())
         return false;
     if (checksumMismatch(path, checksum)) {
@@ -118,45 +108,52 @@ bool MainWindow::saveProgram()
         return false;
     }
 
-    FileStatus written;
-    switch (writeImageFile(path, writeProgramImage(save->program), &written)) {
-    case ImageWrite::Written:
+    ProgramFilesOptions options;
+    options.beforeReadBack = m_beforeReadBack;
+    const ProgramFilesResult result = saveProgramFiles(*m_model, *save, path, options);
+    switch (result.step) {
+    case ProgramFilesStep::NotFlat:
+        prompt(Messages::promptText(
+            tr("程序数据起始地址 0x%1 不是参数文件的 base_addr 0x%2, 不能保存为 bin 文件, "
+               "请选择 hex 或 S-record 文件名")
+                .arg(save->program.startAddress, 8, 16, QLatin1Char('0'))
+                .arg(m_model->project().table.baseAddr, 8, 16, QLatin1Char('0'))));
+        return false;
+    case ProgramFilesStep::ImageNotWritten:
+        logCannotWrite(result.failedPath, result.status);
+        prompt(
+            result.failedPath == path && (result.status.problem == FileProblem::CannotOpen ||
+                                          result.status.problem == FileProblem::NotRegularFile)
+                ? Messages::promptText(QStringLiteral("无法打开 "), QDir::toNativeSeparators(path))
+                : cannotWrite(result.failedPath));
+        return false;
+    case ProgramFilesStep::CompanionNotWritten:
+        logCannotWrite(result.companionPath, result.status);
         break;
-    case ImageWrite::CannotOpen:
-        logCannotWrite(path, written);
-        prompt(Messages::promptText(QStringLiteral("无法打开 "), QDir::toNativeSeparators(path)));
-        return false;
-    case ImageWrite::CannotWrite:
-        logCannotWrite(path, written);
-        prompt(cannotWrite(path));
-        return false;
+    case ProgramFilesStep::NotProven:
+    case ProgramFilesStep::Saved:
+        logParameterFileSaved(result.companionPath);
+        break;
     }
     // The image is on disk: it is what Auto Program hands over from now on, whatever
     // becomes of its companion parameter file.
     m_savedProgramPath = QDir::toNativeSeparators(path);
-    const QString companion = companionConfigPath(path);
-    const bool companionSaved = saveParameterFile(companion);
     appendLog(Messages::colouredValue(QStringLiteral("保存程序文件"), Messages::green,
                                       m_savedProgramPath));
-    if (save->program.format != ImageFormat::Binary)
+    if (result.format != ImageFormat::Binary || save->program.format != ImageFormat::Binary) {
+        appendLog(tr("程序文件格式 %1").arg(imageFormatName(result.format)));
         appendLog(QStringLiteral("文件名中的 cksum 为展开后程序映像的 CRC16: 0x") +
                   formatCrc16(checksum));
-    if (!companionSaved) {
+    }
+    if (result.step == ProgramFilesStep::CompanionNotWritten) {
         m_programValues = m_model->values();
-        prompt(cannotWrite(companion));
+        prompt(cannotWrite(result.companionPath));
         return false;
     }
-    if (m_beforeReadBack)
-        m_beforeReadBack();
-    const QVector<ReadBackFailure> failures = verifySavedProgram(
-        *m_model, SavedProgram{path, m_programData, checksum, companion, savedValues(*m_model)});
     // Only an image proven to hold the values counts as holding them when it is flashed.
-    const bool imageProven =
-        std::none_of(failures.cbegin(), failures.cend(),
-                     [&path](const ReadBackFailure &failure) { return failure.path == path; });
-    if (imageProven)
+    if (result.imageProven)
         m_programValues = m_model->values();
-    if (!provenByReadBack(failures))
+    if (!provenByReadBack(result.failures))
         return false;
     logSaveRecord();
     m_savedValues = m_programValues;
@@ -206,7 +203,12 @@ bool MainWindow::saveParameterFile(const QString &path)
         logCannotWrite(path, written);
         return false;
     }
+    logParameterFileSaved(path);
+    return true;
+}
+
+void MainWindow::logParameterFileSaved(const QString &path)
+{
     appendLog(Messages::colouredValue(QStringLiteral("保存参数文件"), Messages::green,
                                       QDir::toNativeSeparators(path)));
-    return true;
 }

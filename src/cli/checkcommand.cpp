@@ -30,7 +30,7 @@ QVector<Reported> loadFindings(const PairLoad &load)
     QVector<Reported> findings;
     if (load.problem == LoadProblem::ParamCountInvalid) {
         findings.append({QStringLiteral("param-count-invalid"), -1,
-                         paramCountProblem(project.table.paramCount),
+                         paramCountProblem(project.table),
                          QStringLiteral("param_count配置错误，ini文件不完整")});
     } else if (load.problem == LoadProblem::AddressOutsideImage) {
         // The window names no parameter; every one that lies beyond the image is listed,
@@ -85,6 +85,8 @@ Reported checked(const PairLoad &load, const Finding &finding)
 {
     const QVector<ParamInfo> &params = load.project.table.params;
     switch (finding.kind) {
+    case FindingKind::NotAParameterFile:
+        return {QStringLiteral("not-a-parameter-file"), -1, notAParameterFileWords(), finding.text};
     case FindingKind::TabsLineCut:
         return {QStringLiteral("tabs-line-cut"), -1,
                 QStringLiteral("the tabs line is longer than a value is read; tabs lost: %1")

@@ -52,28 +52,34 @@ int runCli(const QStringList &arguments)
     parser.setApplicationDescription(description());
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
+    // --json before the command is the command's, as after it.
+    const QCommandLineOption json(QStringLiteral("json"),
+                                  QStringLiteral("Print the result as one JSON document."));
+    parser.addOption(json);
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("The command to run."),
                                  QStringLiteral("command [arguments]"));
     // Whatever follows the command is the command's own to parse.
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
 
     Report report{QString()};
+    report.setJson(asksForJson(arguments));
     if (!parser.parse(arguments)) {
         report.message(parser.errorText());
         return report.finish(UsageError);
     }
-    if (parser.isSet(help)) {
-        writeOut(parser.helpText());
-        return Success;
-    }
-    if (parser.isSet(version)) {
-        writeOut(versionText() + QLatin1Char('\n'));
-        return Success;
-    }
-    const QString name = parser.positionalArguments().value(0);
+    if (parser.isSet(help))
+        return writeResult(parser.helpText());
+    if (parser.isSet(version))
+        return writeResult(versionText() + QLatin1Char('\n'));
+    const QStringList positional = parser.positionalArguments();
+    const QString name = positional.value(0);
     for (const Command &command : commands()) {
-        if (command.name == name)
-            return command.run(arguments.mid(0, 1) + parser.positionalArguments());
+        if (command.name != name)
+            continue;
+        QStringList commandArguments = arguments.mid(0, 1) + positional;
+        if (parser.isSet(json))
+            commandArguments.insert(2, QStringLiteral("--json"));
+        return command.run(commandArguments);
     }
     report.message(
         name.isEmpty()

@@ -22,15 +22,12 @@ std::optional<int> CommandLine::parse(const QStringList &arguments, int minArgum
                                       int maxArguments, Report &report)
 {
     const bool parsed = m_parser.parse(arguments);
-    report.setJson(m_parser.isSet(m_json));
-    if (parsed && m_parser.isSet(m_help)) {
-        writeOut(m_parser.helpText());
-        return Success;
-    }
-    if (parsed && m_parser.isSet(m_version)) {
-        writeOut(versionText() + QLatin1Char('\n'));
-        return Success;
-    }
+    // Even where the parse fails, so that wrong usage is said in JSON too.
+    report.setJson(asksForJson(arguments));
+    if (parsed && m_parser.isSet(m_help))
+        return writeResult(m_parser.helpText());
+    if (parsed && m_parser.isSet(m_version))
+        return writeResult(versionText() + QLatin1Char('\n'));
     if (!parsed) {
         report.message(m_parser.errorText());
     } else {

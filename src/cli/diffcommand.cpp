@@ -161,16 +161,17 @@ int runDiff(const QStringList &arguments)
                images ? QJsonValue(line.parser().value(configOption)) : QJsonValue());
 
     QVector<Difference> differences;
+    ExitStatus failure = FileError;
     if (images) {
         const std::optional<Project> config =
-            loadParameterFile(line.parser().value(configOption), report);
+            loadParameterFile(line.parser().value(configOption), report, &failure);
         const quint32 base = config ? config->table.baseAddr : 0;
         const std::optional<ProgramImage> imageA =
             config ? loadImage(pathA, base, report) : std::nullopt;
         const std::optional<ProgramImage> imageB =
             imageA ? loadImage(pathB, base, report) : std::nullopt;
         if (!imageB)
-            return report.finish(FileError);
+            return report.finish(config ? FileError : failure);
         differences = compareImages(*config, *imageA, *imageB);
         // Images of any format compare by their flat bytes, as their checksums do.
         const bool same =
@@ -185,11 +186,11 @@ int runDiff(const QStringList &arguments)
                    QJsonObject{{QStringLiteral("a"), crcA}, {QStringLiteral("b"), crcB}});
         report.set(QStringLiteral("sameBytes"), same);
     } else {
-        const std::optional<Project> configA = loadParameterFile(pathA, report);
+        const std::optional<Project> configA = loadParameterFile(pathA, report, &failure);
         const std::optional<Project> configB =
-            configA ? loadParameterFile(pathB, report) : std::nullopt;
+            configA ? loadParameterFile(pathB, report, &failure) : std::nullopt;
         if (!configB)
-            return report.finish(FileError);
+            return report.finish(failure);
         differences = compareConfigs(*configA, *configB);
     }
     reportDifferences(differences, report);

@@ -35,9 +35,10 @@ std::optional<QString> chipSeriesFor(const QString &imagePath, const QCommandLin
         return std::nullopt;
     }
     report.set(QStringLiteral("chipFrom"), companion);
-    const std::optional<Project> config = loadParameterFile(companion, report);
+    ExitStatus failure = FileError;
+    const std::optional<Project> config = loadParameterFile(companion, report, &failure);
     if (!config) {
-        *status = FileError;
+        *status = failure;
         return std::nullopt;
     }
     if (config->table.chipSeries.isEmpty()) {

@@ -77,14 +77,30 @@ QString fileProblemWords(const FileStatus &status)
         return QStringLiteral("UTF-16 text; save it as UTF-8");
     case FileProblem::WriteFailed:
         return withReason(QStringLiteral("The write failed"), status.errorString);
+    case FileProblem::SymbolicLink:
+        return QStringLiteral("A symbolic link; Torvane does not write through links at the "
+                              "names it makes");
+    case FileProblem::OtherBytes:
+        return QStringLiteral("An earlier file of that name holds other bytes (--overwrite "
+                              "replaces it)");
     }
     return QString();
 }
 
-QString paramCountProblem(qint32 paramCount)
+QString notAParameterFileWords()
 {
+    return QStringLiteral("not a parameter file: no [common] section with a params_count");
+}
+
+QString paramCountProblem(const ParameterTable &table)
+{
+    if (table.tooLarge)
+        return QStringLiteral("params_count=%1 with %2 sections: more than the %3 Torvane reads")
+            .arg(quint32(table.paramCount))
+            .arg(table.sectionCount)
+            .arg(maxParameterSections);
     return QStringLiteral("params_count=%1 names more parameters than the file holds")
-        .arg(paramCount);
+        .arg(quint32(table.paramCount));
 }
 
 QString loadProblemText(const PairLoad &load)
@@ -97,7 +113,7 @@ QString loadProblemText(const PairLoad &load)
         return cannotRead(project.configPath, fileProblemWords(load.fileStatus));
     case LoadProblem::ParamCountInvalid:
         return shownPath(project.configPath) + QStringLiteral(": ") +
-               paramCountProblem(project.table.paramCount);
+               paramCountProblem(project.table);
     case LoadProblem::ProgramUnreadable:
         return cannotRead(project.programPath, load.imageError ? imageErrorWords(*load.imageError)
                                                                : fileProblemWords(load.fileStatus));
@@ -114,19 +130,38 @@ QString loadProblemText(const PairLoad &load)
     return QString();
 }
 
-std::optional<Project> loadProject(const QString &programPath, const QString &configPath,
-                                   Report &report)
+namespace {
+
+// A table the commands can work with: one that describes parameters.
+bool describesParameters(const Project &project, Report &report, ExitStatus *failure)
 {
+    if (project.table.describesParameters)
+        return true;
+    report.message(shownPath(project.configPath) + QStringLiteral(": ") + notAParameterFileWords());
+    *failure = UsageError;
+    return false;
+}
+
+} // namespace
+
+std::optional<Project> loadProject(const QString &programPath, const QString &configPath,
+                                   Report &report, ExitStatus *failure)
+{
+    *failure = FileError;
     PairLoad load = loadPair(configPath, programPath);
     if (!load.ok()) {
         report.message(loadProblemText(load));
         return std::nullopt;
     }
+    if (!describesParameters(load.project, report, failure))
+        return std::nullopt;
     return std::move(load.project);
 }
 
-std::optional<Project> loadParameterFile(const QString &configPath, Report &report)
+std::optional<Project> loadParameterFile(const QString &configPath, Report &report,
+                                         ExitStatus *failure)
 {
+    *failure = FileError;
     Project project;
     project.configPath = configPath;
     const FileContent content = readParameterFileBytes(configPath);
@@ -138,10 +173,12 @@ std::optional<Project> loadParameterFile(const QString &configPath, Report &repo
     project.table = readParameterTable(ProfileFile(configPath, project.configContent));
     if (!project.table.countValid) {
         report.message(shownPath(configPath) + QStringLiteral(": ") +
-                       paramCountProblem(project.table.paramCount));
+                       paramCountProblem(project.table));
         return std::nullopt;
     }
     project.imageBase = project.table.baseAddr;
+    if (!describesParameters(project, report, failure))
+        return std::nullopt;
     return project;
 }
 

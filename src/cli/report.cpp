@@ -4,21 +4,46 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
-void writeTo(std::FILE *stream, const QByteArray &bytes)
+// Whether every byte reached the stream's file, flushed.
+bool writeTo(std::FILE *stream, const QByteArray &bytes)
 {
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-    std::fflush(stream);
+    const size_t written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    return std::fflush(stream) == 0 && written == size_t(bytes.size()) && !std::ferror(stream);
 }
 
 } // namespace
 
-void writeOut(const QString &text)
+bool writeOut(const QString &text)
 {
-    writeTo(stdout, text.toUtf8());
+    return writeTo(stdout, text.toUtf8());
+}
+
+int writeResult(const QString &text)
+{
+    if (writeOut(text))
+        return Success;
+    const int error = errno;
+    writeTo(stderr, QStringLiteral("torvane-cli: cannot write to standard output: %1\n")
+                        .arg(QString::fromLocal8Bit(std::strerror(error)))
+                        .toUtf8());
+    return FileError;
+}
+
+bool asksForJson(const QStringList &arguments)
+{
+    for (const QString &argument : arguments) {
+        if (argument == QLatin1String("--"))
+            return false;
+        if (argument == QLatin1String("--json"))
+            return true;
+    }
+    return false;
 }
 
 QString shownPath(const QString &path)
@@ -53,9 +78,13 @@ int Report::finish(ExitStatus status)
         document.insert(QStringLiteral("command"), m_command);
         document.insert(QStringLiteral("status"), int(status));
         document.insert(QStringLiteral("messages"), QJsonArray::fromStringList(m_messages));
-        writeTo(stdout, QJsonDocument(document).toJson(QJsonDocument::Indented));
-    } else if (!m_lines.isEmpty()) {
-        writeOut(m_lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+        return writeResult(QString::fromUtf8(
+                   QJsonDocument(document).toJson(QJsonDocument::Indented))) == Success
+                   ? status
+                   : FileError;
     }
+    if (!m_lines.isEmpty() &&
+        writeResult(m_lines.join(QLatin1Char('\n')) + QLatin1Char('\n')) != Success)
+        return FileError;
     return status;
 }

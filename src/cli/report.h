@@ -24,7 +24,8 @@ public:
     // A field of the JSON result.
     void set(const QString &key, const QJsonValue &value);
 
-    // Writes the result and gives the status back, for the command to return.
+    // Writes the result and gives the status back, for the command to return: FileError
+    // when standard output could not take it.
     int finish(ExitStatus status);
 
 private:
@@ -35,7 +36,11 @@ private:
     QJsonObject m_fields;
 };
 
-// Writes text to standard output as UTF-8.
-void writeOut(const QString &text);
+// Writes text to standard output as UTF-8: whether all of it got there.
+bool writeOut(const QString &text);
+// writeOut for a command's result: Success, or FileError with the reason on standard error.
+int writeResult(const QString &text);
+// Whether the arguments ask for JSON: --json anywhere before a "--".
+bool asksForJson(const QStringList &arguments);
 // A path as the messages and the text output show it: with native separators.
 QString shownPath(const QString &path);

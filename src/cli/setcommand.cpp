@@ -5,12 +5,12 @@
 #include "paramtext.h"
 
 #include "image/crc16.h"
-#include "image/imagefile.h"
-#include "image/imageio.h"
+#include "image/imageformat.h"
 #include "image/savedname.h"
 #include "params/optionvalue.h"
 #include "params/valuetext.h"
 #include "project/paramlookup.h"
+#include "project/programfiles.h"
 #include "project/projectmodel.h"
 #include "project/projectsave.h"
 #include "project/rangecheck.h"
@@ -22,6 +22,24 @@
 #include <QJsonArray>
 
 namespace {
+
+// --format's words for the formats.
+const struct
+{
+    QLatin1String name;
+    ImageFormat format;
+} formatOptions[] = {{QLatin1String("bin"), ImageFormat::Binary},
+                     {QLatin1String("hex"), ImageFormat::IntelHex},
+                     {QLatin1String("srec"), ImageFormat::SRecord}};
+
+std::optional<ImageFormat> formatOption(const QString &name)
+{
+    for (const auto &option : formatOptions) {
+        if (name.compare(option.name, Qt::CaseInsensitive) == 0)
+            return option.format;
+    }
+    return std::nullopt;
+}
 
 // What a valid text of the parameter looks like, for the message that refuses one.
 QString expectedValue(const ParamInfo &param)
@@ -220,6 +238,9 @@ QString readBackWords(const ProjectModel &model, const ReadBackFailure &failure)
     switch (failure.problem) {
     case ReadBackProblem::FileUnreadable:
         return QStringLiteral("it cannot be read back");
+    case ReadBackProblem::FileBytesDiffer:
+        return QStringLiteral("its bytes differ from those written from offset 0x%1")
+            .arg(failure.offset, 0, 16);
     case ReadBackProblem::ChecksumDiffers:
         return QStringLiteral("its CRC-16 is %1, its name says %2")
             .arg(failure.found, failure.expected);
@@ -238,43 +259,49 @@ QString readBackWords(const ProjectModel &model, const ReadBackFailure &failure)
     return QString();
 }
 
-// Save Program's writes: the image in its format, then its parameter file beside it, then
-// both read back.
-int save(const ProjectModel &model, const ProgramSave &saved, const QString &folder, Report &report)
+// Save Program's writes, made at names of our own: never through a link, never over a
+// file of other bytes unless replace.
+int save(const ProjectModel &model, const ProgramSave &saved, const QString &folder, bool replace,
+         Report &report)
 {
     report.set(QStringLiteral("image"), QJsonValue());
     report.set(QStringLiteral("companion"), QJsonValue());
     const QString imagePath = QDir::cleanPath(QDir(folder).filePath(saved.fileName));
-    FileStatus written;
-    if (writeImageFile(imagePath, writeProgramImage(saved.program), &written) !=
-        ImageWrite::Written) {
+    ProgramFilesOptions options;
+    options.imageNameMade = true;
+    options.replace = replace;
+    const ProgramFilesResult result = saveProgramFiles(model, saved, imagePath, options);
+    switch (result.step) {
+    case ProgramFilesStep::NotFlat:
+        report.message(QStringLiteral("the image starts at %1, not at the base_addr %2: as a "
+                                      "flat binary its bytes would lie at other addresses")
+                           .arg(addressText(saved.program.startAddress),
+                                addressText(model.project().table.baseAddr)));
+        return report.finish(UsageError);
+    case ProgramFilesStep::ImageNotWritten:
         report.message(QStringLiteral("cannot write %1: %2")
-                           .arg(shownPath(imagePath), fileProblemWords(written)));
+                           .arg(shownPath(result.failedPath), fileProblemWords(result.status)));
         return report.finish(FileError);
+    case ProgramFilesStep::CompanionNotWritten:
+        // As in the window, the image stays when its parameter file cannot be written.
+        report.line(shownPath(imagePath));
+        report.set(QStringLiteral("image"), imagePath);
+        report.message(QStringLiteral("%1 is written, but its parameter file %2 is not: %3")
+                           .arg(shownPath(imagePath), shownPath(result.companionPath),
+                                fileProblemWords(result.status)));
+        return report.finish(FileError);
+    case ProgramFilesStep::NotProven:
+    case ProgramFilesStep::Saved:
+        break;
     }
     report.line(shownPath(imagePath));
     report.set(QStringLiteral("image"), imagePath);
-
-    // As in the window, the image stays when its parameter file cannot be written.
-    const QString companion = companionConfigPath(imagePath);
-    written = saveParameterValues(model, companion);
-    if (!written.ok()) {
-        report.message(
-            QStringLiteral("%1 is written, but its parameter file %2 is not: %3")
-                .arg(shownPath(imagePath), shownPath(companion), fileProblemWords(written)));
-        return report.finish(FileError);
-    }
-    report.line(shownPath(companion));
-    report.set(QStringLiteral("companion"), companion);
-
-    // Proven as the window proves a save: both files read back.
-    const QVector<ReadBackFailure> failures =
-        verifySavedProgram(model, SavedProgram{imagePath, saved.program.bytes, saved.checksum,
-                                               companion, savedValues(model)});
-    for (const ReadBackFailure &failure : failures)
+    report.line(shownPath(result.companionPath));
+    report.set(QStringLiteral("companion"), result.companionPath);
+    for (const ReadBackFailure &failure : result.failures)
         report.message(QStringLiteral("%1 does not read back as written: %2")
                            .arg(shownPath(failure.path), readBackWords(model, failure)));
-    return report.finish(failures.isEmpty() ? Success : FileError);
+    return report.finish(result.failures.isEmpty() ? Success : FileError);
 }
 
 } // namespace
@@ -284,10 +311,12 @@ int runSet(const QStringList &arguments)
     CommandLine line(
         QStringLiteral("set"),
         QStringLiteral("Sets parameter values as the window's editor takes them and saves the "
-                       "patched image as Save Program does: <stem>_<date>_cksum-<crc>.bin and "
+                       "patched image as Save Program does: <stem>_<date>_cksum-<crc>.bin (or the "
+                       "suffix of its format) and "
                        "its parameter file beside it. Prints the paths written.\n"
                        "NAME is a parameter's name, its variable name or #NUMBER."));
-    line.addArgument(QStringLiteral("program"), QStringLiteral("The program image (.bin)."));
+    line.addArgument(QStringLiteral("program"),
+                     QStringLiteral("The program image (.bin, .hex, .srec...)."));
     line.addArgument(QStringLiteral("config"), QStringLiteral("Its parameter file (.ini)."));
     line.addArgument(QStringLiteral("assignments"), QStringLiteral("Values to set."),
                      QStringLiteral("NAME=VALUE..."));
@@ -306,7 +335,16 @@ int runSet(const QStringList &arguments)
         QStringLiteral("clamp"),
         QStringLiteral("Bring a typed number outside its range to the bound it crosses, as the "
                        "window does, instead of refusing it."));
-    for (const QCommandLineOption &option : {from, out, date, clamp})
+    const QCommandLineOption format(
+        QStringLiteral("format"),
+        QStringLiteral("Save the image as bin, hex or srec, with that format's suffix "
+                       "(default: the input's format)."),
+        QStringLiteral("bin|hex|srec"));
+    const QCommandLineOption overwrite(
+        QStringLiteral("overwrite"),
+        QStringLiteral("Replace an earlier image or parameter file of the same name that holds "
+                       "other bytes (the same bytes again are always fine)."));
+    for (const QCommandLineOption &option : {from, out, date, clamp, format, overwrite})
         line.addOption(option);
     Report report(QStringLiteral("set"));
     if (const auto status = line.parse(arguments, 2, -1, report))
@@ -326,16 +364,27 @@ int runSet(const QStringList &arguments)
         return report.finish(UsageError);
     }
 
+    std::optional<ImageFormat> savedFormat;
+    if (parser.isSet(format)) {
+        savedFormat = formatOption(parser.value(format));
+        if (!savedFormat) {
+            report.message(
+                QStringLiteral("--format %1 is none of bin, hex, srec").arg(parser.value(format)));
+            return report.finish(UsageError);
+        }
+    }
+
     // Everything is read and checked before anything is written.
+    ExitStatus failure = FileError;
     const std::optional<Project> project =
-        loadProject(line.arguments().at(0), line.arguments().at(1), report);
+        loadProject(line.arguments().at(0), line.arguments().at(1), report, &failure);
     if (!project)
-        return report.finish(FileError);
+        return report.finish(failure);
     std::optional<Project> source;
     if (parser.isSet(from)) {
-        source = loadParameterFile(parser.value(from), report);
+        source = loadParameterFile(parser.value(from), report, &failure);
         if (!source)
-            return report.finish(FileError);
+            return report.finish(failure);
     }
     const QFileInfo folder(parser.value(out));
     if (!folder.isDir()) {
@@ -353,7 +402,7 @@ int runSet(const QStringList &arguments)
     typeValues(assignments, model, setter);
     if (!setter.ok())
         return report.finish(UsageError);
-    const std::optional<ProgramSave> saved = programSave(model, saveDate);
+    const std::optional<ProgramSave> saved = programSave(model, saveDate, savedFormat);
     if (!saved) {
         report.message(QStringLiteral("a parameter's address lies too far beyond the image "
                                       "to patch it"));
@@ -365,5 +414,5 @@ int runSet(const QStringList &arguments)
     report.set(QStringLiteral("date"), saveDate.toString(QStringLiteral("yyyy-MM-dd")));
     report.set(QStringLiteral("crc16"), formatCrc16(saved->checksum));
     report.set(QStringLiteral("changes"), changesJson(model));
-    return save(model, *saved, folder.absoluteFilePath(), report);
+    return save(model, *saved, folder.absoluteFilePath(), parser.isSet(overwrite), report);
 }

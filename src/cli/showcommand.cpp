@@ -55,10 +55,11 @@ int runShow(const QStringList &arguments)
     Report report(QStringLiteral("show"));
     if (const auto status = line.parse(arguments, 2, 2, report))
         return *status;
+    ExitStatus failure = FileError;
     const std::optional<Project> project =
-        loadProject(line.arguments().at(0), line.arguments().at(1), report);
+        loadProject(line.arguments().at(0), line.arguments().at(1), report, &failure);
     if (!project)
-        return report.finish(FileError);
+        return report.finish(failure);
 
     const ProjectModel model(*project);
     const QVector<ParamInfo> &params = model.params();

@@ -1,5 +1,6 @@
 #include "imageformat.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -9,7 +10,7 @@ struct SuffixFormat
     ImageFormat format;
 };
 
-// The suffixes the open dialog offers, in its order.
+// The suffixes, in the order the dialogs offer them.
 const SuffixFormat suffixFormats[] = {
     {QLatin1String("bin"), ImageFormat::Binary},   {QLatin1String("hex"), ImageFormat::IntelHex},
     {QLatin1String("srec"), ImageFormat::SRecord}, {QLatin1String("s19"), ImageFormat::SRecord},
@@ -21,25 +22,72 @@ QString lowerSuffix(const QString &path)
 {
     return QFileInfo(path).suffix().toLower();
 }
+
+QStringList globsOf(std::optional<ImageFormat> format)
+{
+    QStringList globs;
+    for (const SuffixFormat &entry : suffixFormats) {
+        if (!format || entry.format == *format)
+            globs << QStringLiteral("*.") + entry.suffix;
+    }
+    return globs;
+}
 } // namespace
 
-ImageFormat imageFormatOf(const QString &path)
+std::optional<ImageFormat> namedImageFormat(const QString &path)
 {
     const QString suffix = lowerSuffix(path);
     for (const SuffixFormat &entry : suffixFormats) {
         if (suffix == entry.suffix)
             return entry.format;
     }
-    return ImageFormat::Binary;
+    return std::nullopt;
+}
+
+ImageFormat imageFormatOf(const QString &path)
+{
+    return namedImageFormat(path).value_or(ImageFormat::Binary);
+}
+
+QString programSuffixPattern()
+{
+    QStringList suffixes;
+    for (const SuffixFormat &entry : suffixFormats)
+        suffixes << entry.suffix;
+    return suffixes.join(QLatin1Char('|'));
+}
+
+QString programFileGlobs()
+{
+    return globsOf(std::nullopt).join(QLatin1Char(' '));
 }
 
 QStringList programFileFilters()
 {
-    QStringList patterns;
-    for (const SuffixFormat &entry : suffixFormats)
-        patterns << QStringLiteral("*.") + entry.suffix;
-    return {QStringLiteral("程序文件(") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')'),
-            QStringLiteral("bin file(*.bin)")};
+    return {QCoreApplication::translate("ImageFormat", "程序文件") + QLatin1Char('(') +
+                programFileGlobs() + QLatin1Char(')'),
+            savedFileFilter(ImageFormat::Binary)};
+}
+
+QString savedFileFilter(ImageFormat format)
+{
+    if (format == ImageFormat::Binary)
+        return QCoreApplication::translate("MainWindow", "bin file(*.bin)");
+    return imageFormatName(format) + QLatin1String(" file(") +
+           globsOf(format).join(QLatin1Char(' ')) + QLatin1Char(')');
+}
+
+QString imageFormatName(ImageFormat format)
+{
+    switch (format) {
+    case ImageFormat::Binary:
+        break;
+    case ImageFormat::IntelHex:
+        return QStringLiteral("Intel HEX");
+    case ImageFormat::SRecord:
+        return QStringLiteral("S-record");
+    }
+    return QStringLiteral("bin");
 }
 
 QString savedSuffix(ImageFormat format, const QString &openedPath)
@@ -52,7 +100,7 @@ QString savedSuffix(ImageFormat format, const QString &openedPath)
     case ImageFormat::SRecord:
         break;
     }
-    const QString suffix = lowerSuffix(openedPath);
-    return imageFormatOf(openedPath) == ImageFormat::SRecord ? QLatin1Char('.') + suffix
-                                                             : QStringLiteral(".srec");
+    return namedImageFormat(openedPath) == ImageFormat::SRecord
+               ? QLatin1Char('.') + lowerSuffix(openedPath)
+               : QStringLiteral(".srec");
 }

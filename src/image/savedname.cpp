@@ -1,6 +1,7 @@
 #include "savedname.h"
 
 #include "crc16.h"
+#include "imageformat.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -35,9 +36,10 @@ QString proposedProgramName(const QString &stem, const QDate &date, quint16 crc,
 
 std::optional<QString> checksumInName(const QString &path)
 {
+    // The checksum's digits keep their case, to be compared exactly; the suffix does not.
     static const QRegularExpression checksumTail(
-        QStringLiteral("(\\d{4}-\\d{2}-\\d{2})_cksum-([a-fA-F0-9]+)\\."
-                       "(bin|hex|srec|s19|s28|s37|mot)$"));
+        QStringLiteral("(\\d{4}-\\d{2}-\\d{2})_cksum-([a-fA-F0-9]+)\\.(?i:%1)$")
+            .arg(programSuffixPattern()));
     const QRegularExpressionMatch match = checksumTail.match(path);
     if (!match.hasMatch())
         return std::nullopt;

@@ -19,13 +19,13 @@ QString proposedProgramName(const QString &stem, const QDate &date, quint16 crc,
                             const QString &suffix = QStringLiteral(".bin"));
 
 // The checksum a saved program's name carries: the hex digits of "<date>_cksum-<hex>" before
-// a program file's suffix (.bin, .hex, .srec, .s19, .s28, .s37, .mot) at the path's end;
-// nothing for a path without that tail.
+// a program file's suffix (programSuffixPattern, in any case) at the path's end; nothing for
+// a path without that tail.
 std::optional<QString> checksumInName(const QString &path);
 
-// Whether a path ending in "<date>_cksum-<hex>" and a program file's suffix (.bin, .hex,
-// .srec, .s19, .s28, .s37, .mot) names a checksum other than crc in formatCrc16's spelling
-// (case counts). A path without that tail never mismatches.
+// Whether a path ending in "<date>_cksum-<hex>" and a program file's suffix (in any case)
+// names a checksum other than crc in formatCrc16's spelling (the checksum's case counts). A
+// path without that tail never mismatches.
 bool checksumMismatch(const QString &chosenPath, quint16 crc);
 
 // The parameter file beside a program file: same folder, the file's name with its last

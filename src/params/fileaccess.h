@@ -12,9 +12,11 @@ enum class FileProblem
     NotRegularFile, // a folder, FIFO, device or socket: refused before it is read
     TooLarge,       // larger than the cap the reader gave
     CannotOpen,
-    ReadFailed, // a read that failed, or gave fewer or more bytes than the file's size
-    Utf16,      // a parameter file in UTF-16, which would read as holding nothing
-    WriteFailed // a write, the sync to disk or the final rename failed
+    ReadFailed,   // a read that failed, or gave fewer or more bytes than the file's size
+    Utf16,        // a parameter file in UTF-16, which would read as holding nothing
+    WriteFailed,  // a write, the sync to disk or the final rename failed
+    SymbolicLink, // a name Torvane made for a write is a symbolic link, dangling or not
+    OtherBytes    // an earlier file holds other bytes, and was not to be replaced
 };
 
 // What came of a read or write: the problem's kind and, where the system gave one, its

@@ -154,6 +154,8 @@ ParameterTable readParameterTable(const ProfileFile &file)
     table.paramCount = static_cast<qint32>(
         readProfileNumber(file, QStringLiteral("common"), QStringLiteral("params_count")));
     table.baseAddr = readProfileNumber(file, QStringLiteral("common"), QStringLiteral("base_addr"));
+    table.describesParameters = file.hasKey("common", "params_count") &&
+                                (table.paramCount <= 0 || file.hasSection("param1"));
     table.chipSeries = readText(file, "common", "chip_series");
 
     const CutText tabs = readCutText(file, "common", "tabs");
@@ -170,7 +172,10 @@ ParameterTable readParameterTable(const ProfileFile &file)
 
     // A count beyond the sections the file holds cannot describe it; refusing it also
     // keeps a corrupt count from building millions of empty records.
-    if (table.paramCount < 0 || table.paramCount > file.sectionCount()) {
+    table.sectionCount = file.sectionCount();
+    table.tooLarge = quint32(table.paramCount) > quint32(maxParameterSections) ||
+                     table.sectionCount > maxParameterSections + 1; // and [common]
+    if (table.paramCount < 0 || table.paramCount > table.sectionCount || table.tooLarge) {
         table.countValid = false;
         return table;
     }

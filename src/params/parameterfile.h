@@ -41,6 +41,11 @@ QVector<ParamOption> parseOptions(const QString &text);
 // "hexdisplay" is set only by the whole value "1".
 bool isHexDisplay(const QString &text);
 
+// The most parameters a file may declare, and the most sections it may hold: far beyond
+// the about 2,000 parameters one file can show, and small enough that a corrupt or hostile
+// file cannot make a load, a check or the editor take gigabytes.
+constexpr int maxParameterSections = 65536;
+
 // Everything a parameter file declares.
 struct ParameterTable
 {
@@ -52,6 +57,15 @@ struct ParameterTable
     // False when "params_count" names more parameters than the file can hold (a negative
     // count, or more than it has sections): the file is incomplete and params stays empty.
     bool countValid = true;
+    // Set, with countValid false, when "params_count" is above maxParameterSections, or
+    // the sections are more than that many and [common].
+    bool tooLarge = false;
+    int sectionCount = 0;
+    // False when the file does not describe parameters at all: no [common] section with a
+    // "params_count", or a count above 0 without a [param1] section (an empty file, random
+    // bytes, another program's settings). It loads as the empty table it reads as, but a
+    // caller that works with its parameters refuses it.
+    bool describesParameters = true;
     // Set when the "tabs" line is longer than a value is read. tabs then holds the tabs the
     // cut left (the last title perhaps shortened) and lostTabs those it dropped, each with its
     // list as the file gives it: the editor shows none of them.

@@ -97,6 +97,27 @@ QByteArray ProfileFile::readProfileString(const QByteArray &section, const QByte
     return QByteArray(value.data, qBound(0, maxLength, value.size));
 }
 
+bool ProfileFile::hasSection(const QByteArray &section) const
+{
+    const ProfileName name = trimmedName(section);
+    for (const Write &write : m_writes) {
+        if (trimmedName(write.section) == name)
+            return true;
+    }
+    return parse().section(name) != nullptr;
+}
+
+bool ProfileFile::hasKey(const QByteArray &section, const QByteArray &key) const
+{
+    const ProfileName sectionName = trimmedName(section);
+    const ProfileName keyName = trimmedName(key);
+    if (m_writeIndex.contains(writeId(sectionName, keyName)))
+        return true;
+    const ProfileParse &parse = this->parse();
+    const ProfileSection *const found = parse.section(sectionName);
+    return found && parse.key(*found, keyName);
+}
+
 QVector<QString> ProfileFile::readProfileTexts(const QByteArray &section,
                                                const QVector<QByteArray> &keys, int maxLength) const
 {
@@ -216,6 +237,11 @@ QByteArray ProfileFile::withWrites(const ProfileParse &parse) const
             bytes += section;
     }
     return bytes;
+}
+
+QByteArray ProfileFile::contentToWrite() const
+{
+    return withWrites(parse());
 }
 
 bool ProfileFile::commit()

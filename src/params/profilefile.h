@@ -50,6 +50,10 @@ public:
     // UTF-8, with the section found once.
     QVector<QString> readProfileTexts(const QByteArray &section, const QVector<QByteArray> &keys,
                                       int maxLength = 260) const;
+    // Whether the file has the section.
+    bool hasSection(const QByteArray &section) const;
+    // Whether the section holds the key, even with an empty value.
+    bool hasKey(const QByteArray &section, const QByteArray &key) const;
     // The number of distinct sections, counting those that gathered writes would add.
     int sectionCount() const;
 
@@ -57,6 +61,8 @@ public:
     // section, key or value holding a line break, a key holding '=' or starting with ';'
     // or '[', and a section holding ']': none of them could be read back as written.
     bool setValue(const QByteArray &section, const QByteArray &key, const QByteArray &value);
+    // The bytes a commit would write now.
+    QByteArray contentToWrite() const;
     // Writes the file with every gathered change at once (writeWholeFile), even with none
     // gathered: a missing file is created. A file at path that exists and cannot be read
     // (read as this object read it, or checked now when it was given its content) is

@@ -1,5 +1,7 @@
 #include "paircheck.h"
 
+#include <QCoreApplication>
+
 #include "imagevalue.h"
 #include "rangecheck.h"
 
@@ -207,10 +209,20 @@ void checkTabs(const ParameterTable &table, QVector<Finding> *findings)
 
 } // namespace
 
+QString notAParameterFileText()
+{
+    return QCoreApplication::translate("PairCheck", "不是参数文件: 没有 [common] 或 params_count");
+}
+
 QVector<Finding> checkPair(const Project &project)
 {
     QVector<Finding> findings;
     const ParameterTable &table = project.table;
+    if (!table.describesParameters) {
+        findings.append(Finding{});
+        findings.last().kind = FindingKind::NotAParameterFile;
+        findings.last().text = notAParameterFileText();
+    }
     checkTabs(table, &findings);
 
     const QVector<ParamInfo> &params = table.params;

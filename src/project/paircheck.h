@@ -12,8 +12,9 @@
 
 enum class FindingKind
 {
-    TabsLineCut,  // the "tabs" line was cut: lostTitles, lostNumbers (the lost tabs' lists)
-    TabListCut,   // a tab's list was cut: tab, lostNumbers
+    NotAParameterFile, // the file describes no parameters (ParameterTable::describesParameters)
+    TabsLineCut,       // the "tabs" line was cut: lostTitles, lostNumbers (the lost tabs' lists)
+    TabListCut,        // a tab's list was cut: tab, lostNumbers
     ValueChanged, // the file's text is not exactly the value loaded: change, fileText, valueText
     OutOfRange,   // the loaded value lies outside "range": valueText, rangeMin, rangeMax, boundText
     ImageDiffers, // the image holds another value than the file: imageBits, imageText, valueText
@@ -72,6 +73,9 @@ struct Finding
 };
 
 Q_DECLARE_TYPEINFO(Finding, Q_MOVABLE_TYPE);
+
+// "不是参数文件: 没有 [common] 或 params_count", in the window's language.
+QString notAParameterFileText();
 
 // Every finding of the pair: the tab findings first, then by parameter in table order,
 // each parameter's in the order of FindingKind.

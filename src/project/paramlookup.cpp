@@ -4,6 +4,7 @@
 
 QVector<int> findParameters(const QVector<ParamInfo> &params, const QString &word)
 {
+    QVector<int> found;
     if (word.startsWith(QLatin1Char('#'))) {
         // Digits only: "#" followed by blanks or a sign names nothing.
         const QStringView digits = QStringView(word).mid(1);
@@ -12,12 +13,11 @@ QVector<int> findParameters(const QVector<ParamInfo> &params, const QString &wor
             isNumber &= c >= QLatin1Char('0') && c <= QLatin1Char('9');
         const quint32 number = isNumber ? toUnsigned(digits, 10, &isNumber) : 0;
         if (isNumber && number >= 1 && number <= quint32(params.size()))
-            return {int(number) - 1};
-        return {};
+            found.append(int(number) - 1);
     }
-    QVector<int> found;
+    // A parameter may be named "#2" too: then the word names two and is ambiguous.
     for (int i = 0; i < params.size(); ++i) {
-        if (params.at(i).name == word || params.at(i).varName == word)
+        if ((params.at(i).name == word || params.at(i).varName == word) && !found.contains(i))
             found.append(i);
     }
     return found;

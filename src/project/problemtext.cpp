@@ -62,6 +62,10 @@ QString fileProblemText(const FileStatus &status)
         return QStringLiteral("文件是 UTF-16 编码, 请另存为 UTF-8");
     case FileProblem::WriteFailed:
         return withReason(QStringLiteral("写入失败"), status.errorString);
+    case FileProblem::SymbolicLink:
+        return QStringLiteral("是符号链接, 不写入链接");
+    case FileProblem::OtherBytes:
+        return QStringLiteral("已有同名文件, 内容不同");
     }
     return QString();
 }

@@ -61,7 +61,8 @@ std::optional<QByteArray> patchedImage(const ProjectModel &model)
     return std::nullopt;
 }
 
-std::optional<ProgramSave> programSave(const ProjectModel &model, const QDate &date)
+std::optional<ProgramSave> programSave(const ProjectModel &model, const QDate &date,
+                                       std::optional<ImageFormat> savedAs)
 {
     std::optional<ProgramImage> program = patchedProgram(model);
     if (!program)
@@ -70,7 +71,7 @@ std::optional<ProgramSave> programSave(const ProjectModel &model, const QDate &d
     save.checksum = crc16(program->bytes);
     const QString &opened = model.project().programPath;
     save.fileName = proposedProgramName(programStem(opened), date, save.checksum,
-                                        savedSuffix(program->format, opened));
+                                        savedSuffix(savedAs.value_or(program->format), opened));
     save.program = std::move(*program);
     return save;
 }

@@ -32,7 +32,7 @@ std::optional<QByteArray> patchedImage(const ProjectModel &model);
 
 // What Save Program writes for the values now: the patched image, the CRC-16 of its flat
 // bytes, and the name it is saved under, <stem of the loaded program>_<date>_cksum-<crc>
-// with the suffix of its format.
+// with the suffix of the format it is to be saved in (by default the loaded one's).
 struct ProgramSave
 {
     ProgramImage program;
@@ -40,7 +40,8 @@ struct ProgramSave
     QString fileName;
 };
 // Nothing when patchedProgram has nothing.
-std::optional<ProgramSave> programSave(const ProjectModel &model, const QDate &date);
+std::optional<ProgramSave> programSave(const ProjectModel &model, const QDate &date,
+                                       std::optional<ImageFormat> savedAs = std::nullopt);
 
 // Writes the saved values into the parameter file at path, made from the loaded one when
 // it does not exist yet: the status says whether they landed, and why not.

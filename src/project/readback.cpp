@@ -5,10 +5,13 @@
 
 #include "image/crc16.h"
 #include "image/imagefile.h"
+#include "image/imageio.h"
 #include "image/programimage.h"
 #include "params/parameterfile.h"
 #include "params/profilefile.h"
 #include "params/valuetext.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -30,6 +33,28 @@ void unreadable(QVector<ReadBackFailure> *failures, const QString &path, const Q
     failure.text = QStringLiteral("无法读回: %1").arg(reason);
 }
 
+// Whether a file read back is the bytes written; says where it is not.
+bool sameBytes(QVector<ReadBackFailure> *failures, const QString &path, const QByteArray &back,
+               const QByteArray &written)
+{
+    if (back == written)
+        return true;
+    ReadBackFailure &failure = failed(failures, ReadBackProblem::FileBytesDiffer, path);
+    const int common = qMin(back.size(), written.size());
+    int offset = 0;
+    while (offset < common && back.at(offset) == written.at(offset))
+        ++offset;
+    failure.offset = offset;
+    failure.text =
+        offset == common
+            ? QCoreApplication::translate("ReadBack", "读回 %1 字节, 写入的是 %2 字节")
+                  .arg(back.size())
+                  .arg(written.size())
+            : QCoreApplication::translate("ReadBack", "文件偏移 0x%1 处的字节与写入的不同")
+                  .arg(offset, 0, 16);
+    return false;
+}
+
 QString quotedName(const ParamInfo &param)
 {
     return QLatin1Char('"') + param.name + QLatin1Char('"');
@@ -49,13 +74,18 @@ bool readsAsWritten(const ParamInfo &param, const QString &back, const QString &
 QVector<ReadBackFailure> verifyImage(const ProjectModel &model, const SavedProgram &saved)
 {
     QVector<ReadBackFailure> failures;
-    // The file in its own format, taken back to the flat image it was written from.
-    const Project &project = model.project();
-    const ProgramFile read =
-        readProgramFile(saved.imagePath, project.imageFormat, project.table.baseAddr);
+    const FileContent file = readImageFile(saved.imagePath);
+    if (!file.status.ok()) {
+        unreadable(&failures, saved.imagePath, fileProblemText(file.status));
+        return failures;
+    }
+    sameBytes(&failures, saved.imagePath, file.bytes, saved.fileBytes);
+    // The file in the format it was written in, taken back to the flat image it was
+    // written from.
+    const ImageReadResult read =
+        readProgramImage(saved.format, file.bytes, model.project().table.baseAddr);
     if (!read.ok()) {
-        unreadable(&failures, saved.imagePath,
-                   read.error ? imageReadErrorText(*read.error) : fileProblemText(read.status));
+        unreadable(&failures, saved.imagePath, imageReadErrorText(*read.error));
         return failures;
     }
     const QByteArray &image = read.image.bytes;
@@ -113,11 +143,13 @@ QVector<ReadBackFailure> verifyImage(const ProjectModel &model, const SavedProgr
 
 QVector<ReadBackFailure> verifySavedProgram(const ProjectModel &model, const SavedProgram &saved)
 {
-    return verifyImage(model, saved) + verifySavedValues(model, saved.configPath, saved.values);
+    return verifyImage(model, saved) +
+           verifySavedValues(model, saved.configPath, saved.values, saved.configBytes);
 }
 
 QVector<ReadBackFailure> verifySavedValues(const ProjectModel &model, const QString &path,
-                                           const QVector<ParameterValue> &values)
+                                           const QVector<ParameterValue> &values,
+                                           const std::optional<QByteArray> &written)
 {
     QVector<ReadBackFailure> failures;
     const FileContent read = readParameterFileBytes(path);
@@ -125,6 +157,8 @@ QVector<ReadBackFailure> verifySavedValues(const ProjectModel &model, const QStr
         unreadable(&failures, path, fileProblemText(read.status));
         return failures;
     }
+    if (written)
+        sameBytes(&failures, path, read.bytes, *written);
     const QByteArray &content = read.bytes;
     // Only the keys written are read back, by the rules a load reads them with: the count,
     // and each "value" cut as every value is.

@@ -16,7 +16,7 @@ CliResult runTool(const QStringList &arguments, const QString &folder,
     process.setProcessEnvironment(environment);
     if (!folder.isEmpty())
         process.setWorkingDirectory(folder);
-    process.start(QStringLiteral(TORVANE_CLI), arguments);
+    process.start(cliProgram(), arguments);
     CliResult result;
     if (!process.waitForFinished(60000)) {
         process.kill();
@@ -33,4 +33,9 @@ CliResult runTool(const QStringList &arguments, const QString &folder,
 QStringList filesIn(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QString cliProgram()
+{
+    return QStringLiteral(TORVANE_CLI);
 }

@@ -25,6 +25,9 @@ CliResult
 runTool(const QStringList &arguments, const QString &folder = QString(),
         const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
 
+// The built torvane-cli, for tests that start several runs at once.
+QString cliProgram();
+
 // The names of the files in a folder, sorted.
 QStringList filesIn(const QString &folder);
 

@@ -428,20 +428,18 @@ private slots:
         verifyNothingWritten();
     }
 
-    // As in the window, the image stays when its parameter file cannot be written.
-    void aCompanionThatCannotBeWrittenLeavesTheImage()
+    // A pair is written whole or not at all: a companion's name that cannot take the file
+    // stops the save before the image is written.
+    void aCompanionThatCannotBeWrittenWritesNothing()
     {
-        const QByteArray image = patchedImage({{0x7C04, "a00f"}});
-        const QString name = savedName(image);
+        const QString name = savedName(patchedImage({{0x7C04, "a00f"}}));
         QVERIFY(QDir(m_files.out()).mkdir(name + ".ini"));
         const CliResult result = set({"#2=4000"});
         COMPARE_STATUS(result, 3);
-        QCOMPARE(readFile(m_files.out() + '/' + name + ".bin"), image);
-        QCOMPARE(result.outText(), m_files.out() + '/' + name + ".bin\n");
-        QVERIFY2(result.errText().startsWith("torvane-cli set: " + m_files.out() + '/' + name +
-                                             ".bin is written, but its parameter file " +
-                                             m_files.out() + '/' + name + ".ini is not: "),
-                 qPrintable(result.errText()));
+        QCOMPARE(filesIn(m_files.out()), QStringList{name + ".ini"});
+        QVERIFY(result.out.isEmpty());
+        QCOMPARE(result.errText(), "torvane-cli set: cannot write " + m_files.out() + '/' + name +
+                                       ".ini: Not a regular file\n");
     }
 };
 

@@ -45,7 +45,7 @@ private slots:
         QTest::newRow("an unknown command")
             << QStringList{"patch", "a.bin"} << "torvane-cli: unknown command \"patch\"";
         QTest::newRow("an option before the command")
-            << QStringList{"--json", "show", "a.bin", "a.ini"} << "Unknown option 'json'";
+            << QStringList{"--all", "show", "a.bin", "a.ini"} << "Unknown option 'all'";
         QTest::newRow("an unknown option of a command")
             << QStringList{"show", "--all", "a.bin", "a.ini"}
             << "torvane-cli show: Unknown option 'all'";

@@ -84,6 +84,14 @@ void TestSavedName::checksumMismatch_data()
         << QStringLiteral("/x/motor.bin") << quint16(0x1a2b) << false;
     QTest::newRow("a tail that does not end the name is not checked")
         << QStringLiteral("/x/motor_2024-03-05_cksum-1a2c.bin.old") << quint16(0x1a2b) << false;
+    QTest::newRow("an upper-case suffix is a program file's suffix all the same")
+        << QStringLiteral("/x/x_2026-01-05_cksum-dead.HEX") << quint16(0x1a2b) << true;
+    QTest::newRow("a mixed-case binary suffix is checked too")
+        << QStringLiteral("/x/x_2026-01-05_cksum-dead.Bin") << quint16(0x1a2b) << true;
+    QTest::newRow("the right checksum before an upper-case suffix passes")
+        << QStringLiteral("/x/x_2026-01-05_cksum-1a2b.S19") << quint16(0x1a2b) << false;
+    QTest::newRow("a suffix of no program file is not checked")
+        << QStringLiteral("/x/x_2026-01-05_cksum-dead.txt") << quint16(0x1a2b) << false;
 }
 
 void TestSavedName::checksumMismatch()

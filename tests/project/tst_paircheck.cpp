@@ -29,6 +29,8 @@ QByteArray pairConfig(const QVector<QByteArray> &sections, const QByteArray &com
 QString kindName(FindingKind kind)
 {
     switch (kind) {
+    case FindingKind::NotAParameterFile:
+        return QStringLiteral("NotAParameterFile");
     case FindingKind::TabsLineCut:
         return QStringLiteral("TabsLineCut");
     case FindingKind::TabListCut:
@@ -86,6 +88,8 @@ QString summary(const Finding &finding)
     if (finding.param >= 0)
         line += QStringLiteral(" #%1").arg(finding.param);
     switch (finding.kind) {
+    case FindingKind::NotAParameterFile:
+        break;
     case FindingKind::TabsLineCut:
         line +=
             QStringLiteral(" titles=%1 lost=%2")

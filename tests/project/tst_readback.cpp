@@ -29,6 +29,8 @@ QString problemName(ReadBackProblem problem)
     switch (problem) {
     case ReadBackProblem::FileUnreadable:
         return QStringLiteral("FileUnreadable");
+    case ReadBackProblem::FileBytesDiffer:
+        return QStringLiteral("FileBytesDiffer");
     case ReadBackProblem::ChecksumDiffers:
         return QStringLiteral("ChecksumDiffers");
     case ReadBackProblem::ParamBytesDiffer:
@@ -73,23 +75,23 @@ private slots:
         QTest::newRow("a changed value byte in the image")
             << "image"
             << "byte:2"
-            << QStringList{"ChecksumDiffers image",
+            << QStringList{"FileBytesDiffer image", "ChecksumDiffers image",
                            "ParamBytesDiffer image #1 at 2 a0 0f -> 5f 0f: 参数 \"最高转速\" "
                            "的字节读回为 5f 0f, 写入的是 a0 0f"};
         QTest::newRow("a changed byte between parameters")
             << "image"
             << "byte:1"
-            << QStringList{"ChecksumDiffers image",
+            << QStringList{"FileBytesDiffer image", "ChecksumDiffers image",
                            "ImageBytesDiffer image at 1: 偏移 0x1 处的字节与写入的不同"};
         QTest::newRow("an image cut short after its parameters")
             << "image"
             << "cut:14"
-            << QStringList{"ChecksumDiffers image",
+            << QStringList{"FileBytesDiffer image", "ChecksumDiffers image",
                            "ImageBytesDiffer image at 14: 读回 14 字节, 写入的是 16 字节"};
         QTest::newRow("an image cut through a parameter")
             << "image"
             << "cut:10"
-            << QStringList{"ChecksumDiffers image",
+            << QStringList{"FileBytesDiffer image", "ChecksumDiffers image",
                            "ParamBytesDiffer image #3 at 8 00 00 78 41 -> 00 00: 参数 \"过流阈值\" "
                            "的字节读回为 00 00, 写入的是 00 00 78 41"};
         QTest::newRow("a removed image")
@@ -98,20 +100,29 @@ private slots:
         QTest::newRow("a changed value in the parameter file")
             << "config"
             << "replace:value=4000:value=4001"
-            << QStringList{"ValueDiffers config #1 4000 -> 4001: 参数 \"最高转速\" 读回的值 4001 "
+            << QStringList{"FileBytesDiffer config",
+                           "ValueDiffers config #1 4000 -> 4001: 参数 \"最高转速\" 读回的值 4001 "
                            "与写入的 4000 不同"};
-        QTest::newRow("a value spelt otherwise reads back as written")
+        QTest::newRow("a value spelt otherwise is no longer the bytes written")
             << "config"
-            << "replace:value=4000:value= 0xFA0" << QStringList();
+            << "replace:value=4000:value= 0xFA0" << QStringList{"FileBytesDiffer config"};
+        QTest::newRow("a changed var line, every value as written")
+            << "config"
+            << "replace:var=b 0x102:var=b 0x103" << QStringList{"FileBytesDiffer config"};
+        QTest::newRow("a changed type line")
+            << "config"
+            << "replace:type=uint16_t:type=uint32_t" << QStringList{"FileBytesDiffer config"};
         QTest::newRow("a value no longer in the file")
             << "config"
             << "replace:value=15.5:"
-            << QStringList{"ValueDiffers config #3 15.5 -> : 参数 \"过流阈值\" 读回的值  与写入的 "
+            << QStringList{"FileBytesDiffer config",
+                           "ValueDiffers config #3 15.5 -> : 参数 \"过流阈值\" 读回的值  与写入的 "
                            "15.5 不同"};
         QTest::newRow("a parameter file whose count went wrong")
             << "config"
             << "replace:params_count=5:params_count=50"
-            << QStringList{"ParamCountInvalid config: 读回的 params_count 无效"};
+            << QStringList{"FileBytesDiffer config",
+                           "ParamCountInvalid config: 读回的 params_count 无效"};
         QTest::newRow("a removed parameter file")
             << "config"
             << "remove" << QStringList{"FileUnreadable config: 无法读回: 文件不存在"};
@@ -137,6 +148,8 @@ private slots:
         saved.values = savedValues(model);
         QCOMPARE(writeImageFile(saved.imagePath, saved.image), ImageWrite::Written);
         QVERIFY(saveParameterValues(model, saved.configPath).ok());
+        saved.fileBytes = saved.image;
+        saved.configBytes = readFile(saved.configPath);
 
         const QString path = file == QLatin1String("image") ? saved.imagePath : saved.configPath;
         QByteArray bytes = readFile(path);
@@ -162,6 +175,18 @@ private slots:
                 QCOMPARE(failure.found, formatCrc16(crc16(bytes)));
                 QCOMPARE(failure.text, QStringLiteral("校验和为 %1, 与文件名中的 %2 不符")
                                            .arg(failure.found, failure.expected));
+                found.append(line);
+                continue;
+            }
+            if (failure.problem == ReadBackProblem::FileBytesDiffer) {
+                // Where the file first differs from what was written: checked here.
+                const QByteArray written =
+                    failure.path == saved.imagePath ? saved.fileBytes : saved.configBytes;
+                qint64 offset = 0;
+                while (offset < qMin(bytes.size(), written.size()) &&
+                       bytes.at(int(offset)) == written.at(int(offset)))
+                    ++offset;
+                QCOMPARE(failure.offset, offset);
                 found.append(line);
                 continue;
             }

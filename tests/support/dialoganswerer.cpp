@@ -131,6 +131,15 @@ DialogAnswerer &DialogAnswerer::acceptProposalIn(const QString &folder)
         [folder](const QString &proposal) { return QDir(folder).filePath(proposal); });
 }
 
+DialogAnswerer &DialogAnswerer::acceptProposalWithSuffix(const QString &folder,
+                                                         const QString &suffix)
+{
+    return acceptFileDialog([folder, suffix](const QString &proposal) {
+        return QDir(folder).filePath(proposal.left(proposal.lastIndexOf(QLatin1Char('.'))) +
+                                     suffix);
+    });
+}
+
 DialogAnswerer &
 DialogAnswerer::acceptFileDialog(const std::function<QString(const QString &)> &choose)
 {

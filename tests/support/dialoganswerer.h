@@ -56,6 +56,9 @@ public:
     DialogAnswerer &answerFileDialog(const QString &path);
     // The next dialog is a file dialog: accept the name it proposes, in the folder.
     DialogAnswerer &acceptProposalIn(const QString &folder);
+    // The next dialog is a file dialog: accept the name it proposes, in the folder, with
+    // its last suffix replaced by suffix (".bin").
+    DialogAnswerer &acceptProposalWithSuffix(const QString &folder, const QString &suffix);
     // The next dialog is a file dialog: cancel it.
     DialogAnswerer &cancelFileDialog();
 
