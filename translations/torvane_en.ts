@@ -55,6 +55,20 @@ Compared file: %2</translation>
     </message>
 </context>
 <context>
+    <name>FindingsDialog</name>
+    <message>
+        <source>参数文件</source>
+        <translation>Parameter file</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFormat</name>
+    <message>
+        <source>程序文件</source>
+        <translation>Program files</translation>
+    </message>
+</context>
+<context>
     <name>LanguageSwitch</name>
     <message>
         <source>界面语言</source>
@@ -147,12 +161,50 @@ Program</translation>
         <source>没有匹配的参数</source>
         <translation>No parameter matches</translation>
     </message>
+    <message>
+        <source>芯片型号 %1 含有 &quot;$&quot; 或控制字符, 烧写程序会把它读作另一个字段, 请修改参数文件的 chip_series</source>
+        <translation>The chip series %1 holds &quot;$&quot; or a control character, which the programmer would read as another field; change chip_series in the parameter file</translation>
+    </message>
+    <message>
+        <source>程序文件路径 %1 含有 &quot;$&quot; 或控制字符, 烧写程序会把它读作另一个字段, 请重命名该文件或其所在的文件夹后再烧写</source>
+        <translation>The program file path %1 holds &quot;$&quot; or a control character, which the programmer would read as another field; rename the file or its folder, then flash it</translation>
+    </message>
+    <message>
+        <source>参数文件声明 %1 个参数, 含 %2 个段, 超过上限 %3, 未加载</source>
+        <translation>The parameter file declares %1 parameters in %2 sections, more than the limit of %3; not loaded</translation>
+    </message>
+    <message>
+        <source>程序数据起始地址 0x%1 不是参数文件的 base_addr 0x%2, 不能保存为 bin 文件, 请选择 hex 或 S-record 文件名</source>
+        <translation>The program data starts at 0x%1, not at the parameter file&apos;s base_addr 0x%2, so it cannot be saved as a bin file; choose a hex or S-record file name</translation>
+    </message>
+    <message>
+        <source>程序文件格式 %1</source>
+        <translation>Program file format %1</translation>
+    </message>
 </context>
 <context>
     <name>OptionValue</name>
     <message>
         <source>不在选项中</source>
         <translation>not an option</translation>
+    </message>
+</context>
+<context>
+    <name>PairCheck</name>
+    <message>
+        <source>不是参数文件: 没有 [common] 或 params_count</source>
+        <translation>Not a parameter file: no [common] or params_count</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemText</name>
+    <message>
+        <source>是符号链接, 不写入链接</source>
+        <translation>a symbolic link, not written through</translation>
+    </message>
+    <message>
+        <source>已有同名文件, 内容不同</source>
+        <translation>a file of that name holds other bytes</translation>
     </message>
 </context>
 <context>
@@ -240,6 +292,17 @@ Program</translation>
     <message>
         <source>没有标签页列出此参数: 不会被保存</source>
         <translation>No tab lists this parameter: it is never saved</translation>
+    </message>
+</context>
+<context>
+    <name>ReadBack</name>
+    <message>
+        <source>读回 %1 字节, 写入的是 %2 字节</source>
+        <translation>%1 bytes read back, %2 were written</translation>
+    </message>
+    <message>
+        <source>文件偏移 0x%1 处的字节与写入的不同</source>
+        <translation>the file&apos;s bytes differ from those written at offset 0x%1</translation>
     </message>
 </context>
 <context>

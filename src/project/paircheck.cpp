@@ -1,13 +1,13 @@
 #include "paircheck.h"
 
-#include <QCoreApplication>
-
 #include "imagevalue.h"
 #include "rangecheck.h"
 
 #include "image/programimage.h"
 #include "params/optionvalue.h"
 #include "params/valuetext.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 

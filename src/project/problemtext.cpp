@@ -3,6 +3,8 @@
 #include "image/imageio.h"
 #include "params/fileaccess.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString withReason(const QString &text, const QString &reason)
@@ -63,9 +65,9 @@ QString fileProblemText(const FileStatus &status)
     case FileProblem::WriteFailed:
         return withReason(QStringLiteral("写入失败"), status.errorString);
     case FileProblem::SymbolicLink:
-        return QStringLiteral("是符号链接, 不写入链接");
+        return QCoreApplication::translate("ProblemText", "是符号链接, 不写入链接");
     case FileProblem::OtherBytes:
-        return QStringLiteral("已有同名文件, 内容不同");
+        return QCoreApplication::translate("ProblemText", "已有同名文件, 内容不同");
     }
     return QString();
 }
