@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the Intel HEX and S-record readers. What a reader accepts must
-// survive being written again, in its own layout and in the other format's defaults: read
-// back, it is the same flat image at the same address.
+// survive being written again, in its own layout and (when it holds data) in the other
+// format's defaults: read back, it is the same flat image at the same address.
 #include "image/formatchange.h"
 #include "image/imageio.h"
 
@@ -36,6 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         check(quint32(read.image.bytes.size()) <= maxImageSpan);
         checkSame(read.image, readProgramImage(format, writeProgramImage(read.image), 0));
 
+        // An S-record file needs one record to be read at all, and an image without data
+        // converted gives none: the read-back refuses such a save, which is all it can be.
+        if (read.image.bytes.isEmpty())
+            continue;
         const ImageFormat other =
             format == ImageFormat::IntelHex ? ImageFormat::SRecord : ImageFormat::IntelHex;
         const std::optional<ProgramImage> converted = imageInFormat(read.image, other, 0);
