@@ -7,13 +7,13 @@
 #include "image/imageformat.h"
 
 #include "dialoganswerer.h"
+#include "sreccat.h"
 #include "standinprogrammer.h"
 #include "testfiles.h"
 #include "windowdriver.h"
 
 #include <QDate>
 #include <QDir>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,19 +21,6 @@
 namespace {
 
 const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-
-// Runs srec_cat with the arguments; false when it failed or took too long.
-bool srecCat(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("srec_cat"), arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0) {
-        qWarning("srec_cat failed: %s", process.readAllStandardError().constData());
-        return false;
-    }
-    return true;
-}
 
 // The template image's bytes from `from` to `to` (offsets), at 0x08000000 plus `from`.
 QByteArray templateSpan(int from, int to)

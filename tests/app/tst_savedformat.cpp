@@ -7,28 +7,16 @@
 
 #include "dialoganswerer.h"
 #include "savingfixture.h"
+#include "sreccat.h"
 #include "testfiles.h"
 #include "windowdriver.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-bool srecCat(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("srec_cat"), arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0) {
-        qWarning("srec_cat failed: %s", process.readAllStandardError().constData());
-        return false;
-    }
-    return true;
-}
 
 const quint32 base = 0x08000000;
 
