@@ -1,7 +1,9 @@
 // The project's table over a generated pair of 2,000 shown parameters, in the main
 // window's place of the pages, with a reference set: switching from the pages to the
 // table, sorting by each column, and one keystroke of the search. A figure ends once the
-// window has laid out and painted the table. Each figure reports the rows the table holds.
+// window has laid out and painted the table. Each figure reports the rows the table holds,
+// and beside its wall time the processor time it took, which other work on a shared
+// machine does not stretch.
 #include "barewindow.h"
 #include "generate.h"
 #include "timedpart.h"
@@ -24,12 +26,34 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <ctime>
 #include <iterator>
 #include <memory>
 
 namespace {
 
 constexpr int paramCount = 2000;
+
+// The processor time of the runs of a figure's measured part.
+class ProcessorTime
+{
+public:
+    void start() { m_started = std::clock(); }
+    void stop()
+    {
+        m_total += std::clock() - m_started;
+        ++m_runs;
+    }
+    void report() const
+    {
+        qInfo("processor ms per run: %.2f", 1000.0 * double(m_total) / CLOCKS_PER_SEC / m_runs);
+    }
+
+private:
+    std::clock_t m_started = 0;
+    std::clock_t m_total = 0;
+    int m_runs = 0;
+};
 
 } // namespace
 
@@ -74,17 +98,21 @@ private slots:
     // The pages give way to the table, which is laid out and painted.
     void switchToTable()
     {
+        ProcessorTime time;
         benchmarkPart(
             [this] {
                 m_table->hide();
                 m_form.tabWidget->show();
                 settle();
             },
-            [this] {
+            [this, &time] {
+                time.start();
                 m_form.tabWidget->hide();
                 m_table->show();
                 settle();
+                time.stop();
             });
+        time.report();
         QVERIFY(m_table->view()->isVisible());
         reportRows();
     }
@@ -107,11 +135,15 @@ private slots:
         QFETCH(int, section);
         showOnlyTable();
         ProjectTableView *view = m_table->view();
+        ProcessorTime time;
         benchmarkPart([view, section] { view->sortByColumn(section, Qt::DescendingOrder); },
-                      [this, view, section] {
+                      [this, view, section, &time] {
+                          time.start();
                           view->sortByColumn(section, Qt::AscendingOrder);
                           settle();
+                          time.stop();
                       });
+        time.report();
         reportRows();
     }
 
@@ -126,11 +158,15 @@ private slots:
                                      QStringLiteral("g_param"),   QStringLiteral("g_param1"),
                                      QStringLiteral("g_param12"), QString()};
         int keystroke = 0;
+        ProcessorTime time;
         QBENCHMARK
         {
+            time.start();
             m_table->setFilter(queries.at(keystroke++ % queries.size()), false, false);
             settle();
+            time.stop();
         }
+        time.report();
         reportRows();
     }
 
@@ -142,8 +178,8 @@ private:
         settle();
     }
 
-    // What the window does before the user sees a change: it handles the events posted
-    // meanwhile (the layouts) and paints.
+    // What the window does before the user sees a change, as bench_editor has it: it
+    // handles the events posted meanwhile (the layouts) and paints.
     void settle()
     {
         for (int round = 0; round < 4; ++round)

@@ -11,7 +11,7 @@
 namespace {
 
 // Widths to start with, by column: measuring every row's text would cost a frame.
-const int startWidths[] = {56, 160, 150, 100, 80, 120, 120, 120, 120, 100, 200, 120};
+const int startWidths[] = {56, 160, 150, 120, 90, 120, 120, 120, 120, 100, 200, 120};
 
 } // namespace
 

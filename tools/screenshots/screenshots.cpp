@@ -24,6 +24,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -249,6 +251,14 @@ void runTour(MainWindow &window, const QString &demo)
         });
     });
     click(window, "pushButton_Compare");
+
+    // The whole project in one table, held against that file as the reference.
+    onNextDialog<QFileDialog>([other](QFileDialog *d) { selectFileAndAccept(d, other); });
+    click(window, "pushButton_Reference");
+    if (!window.tableShown() || !window.reference().isSet())
+        return fail(QStringLiteral("the reference was not set"));
+    QTest::qWait(settleMs);
+    grab(QStringLiteral("table.png"), &window);
 }
 
 } // namespace
@@ -265,6 +275,9 @@ int main(int argc, char **argv)
     applyStyle();
     // A steady text cursor, so that a grab never depends on where the blink is.
     QApplication::setCursorFlashTime(0);
+    // The tour starts on the pages and switches views itself, whatever the user chose.
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings(QStringLiteral("Torvane"), QStringLiteral("Torvane")).clear();
 
     g_outputDir = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     if (!QDir().mkpath(g_outputDir))
