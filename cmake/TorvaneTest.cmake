@@ -1,3 +1,17 @@
+# Where the tests that need them can run: POSIX calls (mkfifo, mounts, file size limits,
+# unistd.h), and GIO with the freedesktop.org desktop through which the programmer is found
+# (as src/programmer decides). Elsewhere, Windows above all, those tests are not added.
+if(UNIX)
+    set(TORVANE_TEST_POSIX ON)
+else()
+    set(TORVANE_TEST_POSIX OFF)
+endif()
+if(UNIX AND NOT APPLE)
+    set(TORVANE_TEST_GIO ON)
+else()
+    set(TORVANE_TEST_GIO OFF)
+endif()
+
 # torvane_add_test(<name> SOURCES <files...> LIBS <targets...> [DIRECTORY <dir>]
 #                  [THROUGH_LINK <dir>])
 # One Qt Test program, registered with CTest, run on the offscreen platform in a
@@ -30,12 +44,18 @@ function(torvane_add_test name)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 300)
 endfunction()
 
-# Every tst_*.cpp of the calling folder becomes one test program linked with LIBS.
+# Every tst_*.cpp of the calling folder becomes one test program linked with LIBS, but for
+# those named in POSIX or GIO where that is missing.
 function(torvane_add_tests_in_folder)
-    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "LIBS;POSIX;GIO" ${ARGN})
     file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
     foreach(test ${tests})
         get_filename_component(name ${test} NAME_WE)
+        if((NOT TORVANE_TEST_POSIX AND name IN_LIST ARG_POSIX)
+           OR (NOT TORVANE_TEST_GIO AND name IN_LIST ARG_GIO))
+            message(STATUS "${name} is not built: it needs what this platform lacks")
+            continue()
+        endif()
         torvane_add_test(${name} SOURCES ${test} LIBS ${ARG_LIBS})
     endforeach()
 endfunction()

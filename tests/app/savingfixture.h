@@ -17,13 +17,8 @@ public:
 
     static QByteArray configText()
     {
-        QByteArray text = readFile(sourcePath(QStringLiteral("Template/Torvane.ini")));
-        text.replace("params_count=4", "params_count=5");
-        text.replace("options=0|停止,1|正转,2|反转\n",
-                     "options=0|停止,1|正转,2|反转\nhexdisplay=1\n");
-        text.append(
-            "\n[param5]\nvar=g_hidden 0x08007C10\nname=隐藏\ntype=uint32_t\nsizeof=4\nvalue=7\n");
-        return text;
+        return templateConfigWithHiddenParameter().replace(
+            "options=0|停止,1|正转,2|反转\n", "options=0|停止,1|正转,2|反转\nhexdisplay=1\n");
     }
 
     QString path(const QString &name) const { return m_dir.filePath(name); }

@@ -4,6 +4,7 @@
 #include "app/messages.h"
 
 #include "dialoganswerer.h"
+#include "prompttext.h"
 
 #include <QPushButton>
 #include <QRegularExpression>
@@ -103,14 +104,14 @@ private slots:
         QCOMPARE(box.title, QStringLiteral("提示"));
         QCOMPARE(box.icon, QMessageBox::Warning);
         QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-        QCOMPARE(box.text, QStringLiteral("<p style='line-height:30px'>程序文件已打开, "
-                                          "接下来请打开参数文件</p>"));
+        QCOMPARE(box.text, promptParagraph(QStringLiteral("程序文件已打开, "
+                                                          "接下来请打开参数文件")));
     }
 
     void promptValueIsEscaped()
     {
         QCOMPARE(Messages::promptText(QStringLiteral("无法写入 "), QStringLiteral("/a<b>&c")),
-                 QStringLiteral("<p style='line-height:30px'>无法写入 /a&lt;b&gt;&amp;c</p>"));
+                 promptParagraph(QStringLiteral("无法写入 /a&lt;b&gt;&amp;c")));
     }
 };
 

@@ -2,6 +2,7 @@
 #include "app/mainwindow.h"
 
 #include "dialoganswerer.h"
+#include "prompttext.h"
 #include "savingfixture.h"
 #include "standinprogrammer.h"
 #include "windowdriver.h"
@@ -93,8 +94,7 @@ private slots:
         clickButton(&window, "pushButton_AutoProgram");
         QVERIFY(answerer.allAnswered());
         QCOMPARE(answerer.messageTexts(),
-                 QStringList{QStringLiteral(
-                     "<p style='line-height:30px'>请先打开程序文件和参数文件！</p>")});
+                 QStringList{promptParagraph(QStringLiteral("请先打开程序文件和参数文件！"))});
         QCOMPARE(logLines(&window), log);
     }
 };

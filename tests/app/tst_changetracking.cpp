@@ -2,16 +2,16 @@
 // questions asked before changed values would be lost or an older file flashed.
 #include "app/mainwindow.h"
 #include "app/mainwindowform.h"
-#include "editor/editorpages.h"
 #include "editor/searchbar.h"
 #include "project/projectmodel.h"
 
 #include "dialoganswerer.h"
+#include "prompttext.h"
 #include "savingfixture.h"
 #include "windowdriver.h"
+#include "windowparts.h"
 
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QDir>
 #include <QFrame>
 #include <QLineEdit>
@@ -24,22 +24,9 @@
 
 namespace {
 
-QWidget *editorOf(const MainWindow &window, int index)
-{
-    return window.editor()->editorsOf(index).value(0);
-}
-
 QString textOf(const MainWindow &window, int index)
 {
     return qobject_cast<QLineEdit *>(editorOf(window, index))->text();
-}
-
-// Right-clicks a row's editor, which opens the row's menu.
-void openMenuOf(QWidget *editor)
-{
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
-                            editor->mapToGlobal(QPoint(2, 2)));
-    QApplication::sendEvent(editor, &event);
 }
 
 bool markShown(QWidget *editor)
@@ -73,7 +60,7 @@ void runStep(MainWindow &window, const QString &step)
 }
 
 const QString closedPrompt =
-    QStringLiteral("<p style='line-height:30px'>有 %1 个参数的修改尚未保存, 是否先保存?</p>");
+    promptParagraph(QStringLiteral("有 %1 个参数的修改尚未保存, 是否先保存?"));
 
 } // namespace
 

@@ -1,13 +1,14 @@
 // The whole road of one typical use, on the real window: start on the templates, open a
 // pair, edit, save the program and its parameter file, and hand the image to the programmer.
 #include "app/mainwindow.h"
-#include "editor/editorpages.h"
 #include "image/crc16.h"
 
 #include "dialoganswerer.h"
+#include "prompttext.h"
 #include "standinprogrammer.h"
 #include "testfiles.h"
 #include "windowdriver.h"
+#include "windowparts.h"
 
 #include <QDate>
 #include <QDir>
@@ -51,7 +52,7 @@ private slots:
         QCOMPARE(g_openState, QStringLiteral("AllIsOpen"));
 
         // The speed limit is typed too high; leaving the field brings it to its bound.
-        auto *speed = qobject_cast<QLineEdit *>(window.editor()->editorsOf(1).value(0));
+        auto *speed = qobject_cast<QLineEdit *>(editorOf(window, 1));
         QVERIFY(speed);
         speed->setFocus();
         typeInto(speed, QStringLiteral("7000"));
@@ -65,8 +66,7 @@ private slots:
         answerer.acceptProposalIn(out).answerMessageBox();
         clickButton(&window, "pushButton_SaveProgram");
         VERIFY_ALL_ANSWERED(answerer);
-        QCOMPARE(answerer.messageTexts(),
-                 QStringList{QStringLiteral("<p style='line-height:30px'>保存成功</p>")});
+        QCOMPARE(answerer.messageTexts(), QStringList{promptParagraph(QStringLiteral("保存成功"))});
 
         const QString savedProgram = QDir(out).filePath(name + QStringLiteral(".bin"));
         const QString savedConfig = QDir(out).filePath(name + QStringLiteral(".ini"));

@@ -3,17 +3,17 @@
 #include "app/comparedialog.h"
 #include "app/findingsdialog.h"
 #include "app/mainwindow.h"
-#include "editor/editorpages.h"
 #include "params/valuetext.h"
 #include "project/projectmodel.h"
 
 #include "dialoganswerer.h"
+#include "prompttext.h"
 #include "savingfixture.h"
 #include "windowdriver.h"
+#include "windowparts.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QContextMenuEvent>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,18 +30,6 @@ namespace {
 QByteArray mismatchedConfig()
 {
     return SavingFixture::configText().replace("value=3000", "value=9000");
-}
-
-QWidget *editorOf(const MainWindow &window, int index)
-{
-    return window.editor()->editorsOf(index).value(0);
-}
-
-void openMenuOf(QWidget *editor)
-{
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
-                            editor->mapToGlobal(QPoint(2, 2)));
-    QApplication::sendEvent(editor, &event);
 }
 
 } // namespace
@@ -273,8 +261,8 @@ private slots:
         clickButton(&window, button.toLatin1().constData());
         VERIFY_ALL_ANSWERED(answerer);
         QCOMPARE(answerer.messageTexts(),
-                 QStringList{QStringLiteral("<p style='line-height:30px'>读回校验失败 ") +
-                             QDir::toNativeSeparators(changedPath) + QStringLiteral("</p>")});
+                 QStringList{promptParagraph(QStringLiteral("读回校验失败 ") +
+                                             QDir::toNativeSeparators(changedPath))});
         QVERIFY(
             logLines(&window)
                 .join(QLatin1Char('\n'))

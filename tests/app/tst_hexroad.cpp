@@ -2,19 +2,19 @@
 // the same format under a checksummed name, and hand the saved file to the programmer. The
 // images are made and read back by srec_cat, an implementation that is not ours.
 #include "app/mainwindow.h"
-#include "editor/editorpages.h"
 #include "image/crc16.h"
 #include "image/imageformat.h"
 
 #include "dialoganswerer.h"
+#include "prompttext.h"
 #include "sreccat.h"
 #include "standinprogrammer.h"
 #include "testfiles.h"
 #include "windowdriver.h"
+#include "windowparts.h"
 
 #include <QDate>
 #include <QDir>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -42,8 +42,8 @@ class HexRoadTest : public QObject
 private slots:
     void initTestCase()
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("srec_cat")).isEmpty())
-            QSKIP("srec_cat is not installed (scripts/setup installs it)");
+        if (!srecCatInstalled())
+            QSKIP(srecCatMissing);
         QVERIFY(m_programmer.install());
         QVERIFY(writeFile(path(QStringLiteral("motor.ini")),
                           readFile(sourcePath(QStringLiteral("Template/Torvane.ini")))));
@@ -85,7 +85,7 @@ private slots:
         const bool sixteenBit = format.contains(QStringLiteral("-address-length=2"));
         if (sixteenBit)
             make.replace(make.indexOf(QStringLiteral("0x08000000")), QStringLiteral("0"));
-        QVERIFY(srecCat(make));
+        VERIFY_SREC_CAT(make);
 
         const QString config = path(QStringLiteral("motor.ini"));
         QByteArray configText = readFile(config);
@@ -114,7 +114,7 @@ private slots:
         if (withGap)
             image.replace(0x1000 - from, 0x6000, QByteArray(0x6000, '\xff'));
         QCOMPARE(window.programData().toHex(), image.toHex());
-        typeInto(window.editor()->editorsOf(1).value(0), QStringLiteral("4000"));
+        typeInto(editorOf(window, 1), QStringLiteral("4000"));
         image.replace(0x7C04 - from, 2, QByteArray::fromHex("a00f"));
         const QString checksum = formatCrc16(crc16(image));
         const QString suffix = name.mid(name.lastIndexOf(QLatin1Char('.')));
@@ -123,8 +123,7 @@ private slots:
         saving.acceptProposalIn(out.path()).answerMessageBox();
         clickButton(&window, "pushButton_SaveProgram");
         VERIFY_ALL_ANSWERED(saving);
-        QCOMPARE(saving.messageTexts(),
-                 QStringList{QStringLiteral("<p style='line-height:30px'>保存成功</p>")});
+        QCOMPARE(saving.messageTexts(), QStringList{promptParagraph(QStringLiteral("保存成功"))});
         const QString stem = name.left(name.lastIndexOf(QLatin1Char('.')));
         const QString saved = QDir(out.path())
                                   .filePath(stem + QLatin1Char('_') + today +
@@ -136,13 +135,14 @@ private slots:
         // srec_cat reads the saved file back to the same flat image.
         const QString back = QDir(out.path()).filePath(QStringLiteral("back.bin"));
         const quint32 start = (sixteenBit ? 0u : 0x08000000u) + quint32(from);
-        QVERIFY(srecCat({saved,
-                         format.first() == QLatin1String("-intel") ? QStringLiteral("-intel")
-                                                                   : QStringLiteral("-motorola"),
-                         QStringLiteral("-fill"), QStringLiteral("0xff"), QString::number(start),
-                         QString::number(start + quint32(image.size())), QStringLiteral("-offset"),
-                         QStringLiteral("-") + QString::number(start), QStringLiteral("-o"), back,
-                         QStringLiteral("-binary")}));
+        VERIFY_SREC_CAT(
+            QStringList{saved,
+                        format.first() == QLatin1String("-intel") ? QStringLiteral("-intel")
+                                                                  : QStringLiteral("-motorola"),
+                        QStringLiteral("-fill"), QStringLiteral("0xff"), QString::number(start),
+                        QString::number(start + quint32(image.size())), QStringLiteral("-offset"),
+                        QStringLiteral("-") + QString::number(start), QStringLiteral("-o"), back,
+                        QStringLiteral("-binary")});
         QCOMPARE(readFile(back).toHex(), image.toHex());
 
         m_programmer.clearRecord();
@@ -155,10 +155,10 @@ private slots:
     void aBrokenRecordIsRefusedWithItsLine()
     {
         const QString program = path(QStringLiteral("broken.hex"));
-        QVERIFY(
-            srecCat({sourcePath(QStringLiteral("Template/Torvane.bin")), QStringLiteral("-binary"),
-                     QStringLiteral("-offset"), QStringLiteral("0x08000000"), QStringLiteral("-o"),
-                     program, QStringLiteral("-intel")}));
+        VERIFY_SREC_CAT(QStringList{sourcePath(QStringLiteral("Template/Torvane.bin")),
+                                    QStringLiteral("-binary"), QStringLiteral("-offset"),
+                                    QStringLiteral("0x08000000"), QStringLiteral("-o"), program,
+                                    QStringLiteral("-intel")});
         QByteArray text = readFile(program);
         const int third = text.indexOf('\n', text.indexOf('\n') + 1) + 1;
         text[third + 9] = text.at(third + 9) == '0' ? '1' : '0'; // a data digit of line 3
@@ -172,10 +172,9 @@ private slots:
         clickButton(&window, "pushButton_OpenProgram");
         clickButton(&window, "pushButton_OpenConfig");
         VERIFY_ALL_ANSWERED(answerer);
-        QCOMPARE(answerer.messageTexts(),
-                 QStringList{QStringLiteral("<p style='line-height:30px'>无法打开:") +
-                             QDir::toNativeSeparators(program) +
-                             QStringLiteral("<br>第 3 行: 记录的校验和不对</p>")});
+        QCOMPARE(
+            answerer.messageTexts(),
+            QStringList{cannotOpenPrompt(program, QStringLiteral("第 3 行: 记录的校验和不对"))});
         QVERIFY(!window.projectLoaded());
     }
 };

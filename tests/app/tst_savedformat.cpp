@@ -41,11 +41,15 @@ class SavedFormatTest : public QObject
     QByteArray openHexProject(MainWindow &window, int from)
     {
         const QString program = path(QStringLiteral("motor%1.hex").arg(from));
-        if (!srecCat({sourcePath(QStringLiteral("Template/Torvane.bin")), QStringLiteral("-binary"),
-                      QStringLiteral("-crop"), QString::number(from), QStringLiteral("0x8000"),
-                      QStringLiteral("-offset"), QString::number(base), QStringLiteral("-o"),
-                      program, QStringLiteral("-intel")}))
+        const QString failure =
+            runSrecCat({sourcePath(QStringLiteral("Template/Torvane.bin")),
+                        QStringLiteral("-binary"), QStringLiteral("-crop"), QString::number(from),
+                        QStringLiteral("0x8000"), QStringLiteral("-offset"), QString::number(base),
+                        QStringLiteral("-o"), program, QStringLiteral("-intel")});
+        if (!failure.isEmpty()) {
+            qWarning("%s", qPrintable(failure));
             return QByteArray();
+        }
         const QString config = path(QStringLiteral("motor%1.ini").arg(from));
         writeFile(config, readFile(sourcePath(QStringLiteral("Template/Torvane.ini"))));
         DialogAnswerer answerer;
@@ -64,8 +68,8 @@ class SavedFormatTest : public QObject
 private slots:
     void initTestCase()
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("srec_cat")).isEmpty())
-            QSKIP("srec_cat is not installed (scripts/setup installs it)");
+        if (!srecCatInstalled())
+            QSKIP(srecCatMissing);
     }
 
     // A HEX project saved under each suffix: the file holds the format the suffix names,
@@ -120,9 +124,9 @@ private slots:
         if (readAs == QLatin1String("-motorola"))
             QVERIFY(readFile(saved).startsWith("S3150800000"));
         const QString back = out.filePath(QStringLiteral("back.raw"));
-        QVERIFY(srecCat({saved, readAs, QStringLiteral("-offset"),
-                         QStringLiteral("-") + QString::number(base), QStringLiteral("-o"), back,
-                         QStringLiteral("-binary")}));
+        VERIFY_SREC_CAT(QStringList{saved, readAs, QStringLiteral("-offset"),
+                                    QStringLiteral("-") + QString::number(base),
+                                    QStringLiteral("-o"), back, QStringLiteral("-binary")});
         QCOMPARE(readFile(back).toHex(), image.toHex());
     }
 

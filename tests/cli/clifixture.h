@@ -20,12 +20,10 @@ public:
 
     static QByteArray configText()
     {
-        QByteArray text = readFile(sourcePath(QStringLiteral("Template/Torvane.ini")));
-        text.replace("params_count=4", "params_count=6");
+        QByteArray text = templateConfigWithHiddenParameter();
+        text.replace("params_count=5", "params_count=6");
         text.replace("tab2param=3,4", "tab2param=3,4,6");
-        text.append("\n[param5]\nvar=g_hidden 0x08007C10\nname=隐藏\ntype=uint32_t\nsizeof=4\n"
-                    "value=7\n"
-                    "\n[param6]\nvar=g_trim 0x08007C14\nname=微调\ntype=int16_t\nsizeof=2\n"
+        text.append("\n[param6]\nvar=g_trim 0x08007C14\nname=微调\ntype=int16_t\nsizeof=2\n"
                     "value=-3\n");
         return text;
     }

@@ -4,11 +4,12 @@
 #include "clirun.h"
 
 #include "app/mainwindow.h"
-#include "editor/editorpages.h"
 #include "image/imageio.h"
 
 #include "dialoganswerer.h"
+#include "prompttext.h"
 #include "windowdriver.h"
+#include "windowparts.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -43,7 +44,7 @@ class CliSetWindowTest : public QObject
         if (!openPair(&window, program, m_files.config()) || !window.projectLoaded())
             return QString();
         for (const Edit &edit : edits) {
-            QWidget *editor = window.editor()->editorsOf(edit.index).value(0);
+            QWidget *editor = editorOf(window, edit.index);
             if (edit.optionRow >= 0)
                 chooseOption(editor, edit.optionRow);
             else
@@ -53,7 +54,7 @@ class CliSetWindowTest : public QObject
         saving.acceptProposalIn(folder).answerMessageBox();
         clickButton(&window, "pushButton_SaveProgram");
         if (!saving.allAnswered() || !saving.errors().isEmpty() ||
-            saving.messageTexts() != QStringList{"<p style='line-height:30px'>保存成功</p>"})
+            saving.messageTexts() != QStringList{promptParagraph(QStringLiteral("保存成功"))})
             return QString();
         return window.savedProgramPath();
     }

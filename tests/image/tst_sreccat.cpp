@@ -1,11 +1,10 @@
 // Our HEX and S-record readers and writers against an independent implementation:
 // srec_cat of the srecord package writes the files we read, and reads the files we write.
 #include "image/imageio.h"
+#include "sreccat.h"
 #include "testfiles.h"
 
-#include <QProcess>
 #include <QRandomGenerator>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -58,39 +57,21 @@ private slots:
     void itReadsOurOutputOfABuiltImage();
 
 private:
-    // Runs srec_cat with arguments within a time limit; the reason when it fails.
-    QString run(const QStringList &arguments);
     // The random chunks of a row written to binary files, as srec_cat inputs at their
     // addresses, and the flat image they make from the lowest address.
     QStringList inputs(const Chunks &chunks, QByteArray &flat, quint32 &lowest);
     // srec_cat's flat binary of a file of ours, from address start, gaps filled with 0xFF.
     QByteArray flatten(const QString &path, ImageFormat format, quint32 start);
 
-    QString m_program;
     QTemporaryDir m_dir;
     int m_files = 0;
 };
 
 void TestSrecCat::initTestCase()
 {
-    m_program = QStandardPaths::findExecutable(QStringLiteral("srec_cat"));
-    if (m_program.isEmpty())
-        QSKIP("srec_cat is not installed (scripts/setup installs the srecord package)");
+    if (!srecCatInstalled())
+        QSKIP(srecCatMissing);
     QVERIFY(m_dir.isValid());
-}
-
-QString TestSrecCat::run(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(m_program, arguments);
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished(5000);
-        return QStringLiteral("srec_cat did not finish: ") + arguments.join(QLatin1Char(' '));
-    }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return QString::fromLocal8Bit(process.readAllStandardError());
-    return QString();
 }
 
 QStringList TestSrecCat::inputs(const Chunks &chunks, QByteArray &flat, quint32 &lowest)
@@ -119,11 +100,11 @@ QByteArray TestSrecCat::flatten(const QString &path, ImageFormat format, quint32
 {
     const QString flatPath = path + QStringLiteral(".flat");
     const QString option = formatOption(format);
-    const QString failure =
-        run({QStringLiteral("("), path, option, QStringLiteral("-fill"), QStringLiteral("0xFF"),
-             QStringLiteral("-over"), path, option, QStringLiteral(")"), QStringLiteral("-offset"),
-             QStringLiteral("-") + hexNumber(start), QStringLiteral("-o"), flatPath,
-             QStringLiteral("-binary")});
+    const QString failure = runSrecCat({QStringLiteral("("), path, option, QStringLiteral("-fill"),
+                                        QStringLiteral("0xFF"), QStringLiteral("-over"), path,
+                                        option, QStringLiteral(")"), QStringLiteral("-offset"),
+                                        QStringLiteral("-") + hexNumber(start),
+                                        QStringLiteral("-o"), flatPath, QStringLiteral("-binary")});
     if (!failure.isEmpty()) {
         qWarning("%s", qPrintable(failure));
         return {};
@@ -181,10 +162,8 @@ void TestSrecCat::itsOutputReadsAndWritesBackUnchanged()
     QByteArray flat;
     quint32 lowest = 0;
     const QString path = m_dir.filePath(QStringLiteral("made%1").arg(++m_files));
-    const QString failure =
-        run(inputs(chunks, flat, lowest) + QStringList{QStringLiteral("-o"), path} +
-            output.split(QLatin1Char(' ')));
-    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    VERIFY_SREC_CAT(inputs(chunks, flat, lowest) + QStringList{QStringLiteral("-o"), path} +
+                    output.split(QLatin1Char(' ')));
     const QByteArray file = readFile(path);
 
     const ImageReadResult read = readProgramImage(format, file, 0x12345678);
@@ -209,10 +188,8 @@ void TestSrecCat::itReadsOurPatchedOutput()
     QByteArray flat;
     quint32 lowest = 0;
     const QString path = m_dir.filePath(QStringLiteral("made%1").arg(++m_files));
-    const QString failure =
-        run(inputs(chunks, flat, lowest) + QStringList{QStringLiteral("-o"), path} +
-            output.split(QLatin1Char(' ')));
-    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    VERIFY_SREC_CAT(inputs(chunks, flat, lowest) + QStringList{QStringLiteral("-o"), path} +
+                    output.split(QLatin1Char(' ')));
     ImageReadResult read = readProgramImage(format, readFile(path), 0);
     QVERIFY(read.ok());
 

@@ -3,74 +3,11 @@
 #include "project/paircheck.h"
 
 #include "pairfixture.h"
+#include "projectnames.h"
 
 #include <QTest>
 
 namespace {
-
-// A parameter file at base 0 with one parameter section for each entry of sections; unless
-// common says otherwise, one tab "A" lists them all.
-QByteArray pairConfig(const QVector<QByteArray> &sections, const QByteArray &common = {})
-{
-    QByteArray text = "[common]\nparams_count=" + QByteArray::number(sections.size()) + '\n';
-    if (common.isEmpty()) {
-        text += "tabs=A\ntab1param=";
-        for (int i = 1; i <= sections.size(); ++i)
-            text += (i > 1 ? "," : "") + QByteArray::number(i);
-        text += '\n';
-    } else {
-        text += common;
-    }
-    for (int i = 0; i < sections.size(); ++i)
-        text += "[param" + QByteArray::number(i + 1) + "]\n" + sections.at(i) + '\n';
-    return text;
-}
-
-QString kindName(FindingKind kind)
-{
-    switch (kind) {
-    case FindingKind::NotAParameterFile:
-        return QStringLiteral("NotAParameterFile");
-    case FindingKind::TabsLineCut:
-        return QStringLiteral("TabsLineCut");
-    case FindingKind::TabListCut:
-        return QStringLiteral("TabListCut");
-    case FindingKind::ValueChanged:
-        return QStringLiteral("ValueChanged");
-    case FindingKind::OutOfRange:
-        return QStringLiteral("OutOfRange");
-    case FindingKind::ImageDiffers:
-        return QStringLiteral("ImageDiffers");
-    case FindingKind::PastImageEnd:
-        return QStringLiteral("PastImageEnd");
-    case FindingKind::Overlap:
-        return QStringLiteral("Overlap");
-    case FindingKind::SizeMismatch:
-        return QStringLiteral("SizeMismatch");
-    case FindingKind::NotOnAnyTab:
-        return QStringLiteral("NotOnAnyTab");
-    }
-    return QString();
-}
-
-QString changeName(ValueChange change)
-{
-    switch (change) {
-    case ValueChange::None:
-        return QStringLiteral("None");
-    case ValueChange::Empty:
-        return QStringLiteral("Empty");
-    case ValueChange::OutOfType:
-        return QStringLiteral("OutOfType");
-    case ValueChange::Negative:
-        return QStringLiteral("Negative");
-    case ValueChange::NotANumber:
-        return QStringLiteral("NotANumber");
-    case ValueChange::NotAnOption:
-        return QStringLiteral("NotAnOption");
-    }
-    return QString();
-}
 
 QString numbersText(const QVector<qint32> &numbers)
 {

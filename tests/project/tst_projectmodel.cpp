@@ -50,7 +50,8 @@ private slots:
         QTest::newRow("a tenth of a thousandth") << QByteArray("0.0001") << 0.0001f << "0.0001";
         QTest::newRow("five ten-thousandths") << QByteArray("0.0005") << 0.0005f << "0.0005";
         QTest::newRow("five decimals") << QByteArray("1.23456") << 1.23456f << "1.23456";
-        QTest::newRow("an exponent") << QByteArray("2.5e-9") << 2.5e-9f << "2.5e-09";
+        QTest::newRow("an exponent, shown without one")
+            << QByteArray("2.5e-9") << 2.5e-9f << "0.0000000025";
         QTest::newRow("the usual form") << QByteArray("12.50") << 12.5f << "12.5";
     }
 

@@ -9,6 +9,7 @@
 #include "image/imagefile.h"
 #include "image/savedname.h"
 #include "pairfixture.h"
+#include "projectnames.h"
 
 #include <QFile>
 #include <QTest>
@@ -23,27 +24,6 @@ const QByteArray config =
     "[param4]\nvar=d 0x108\nname=过流阈值\ntype=float\nsizeof=4\nvalue=12.5\n"
     "[param5]\nvar=e 0x10c\nname=偏移\ntype=int16_t\nsizeof=2\nvalue=-3\n";
 const QByteArray loadedImage = QByteArray::fromHex("01ffb80b0f00000000004841fdffeeee");
-
-QString problemName(ReadBackProblem problem)
-{
-    switch (problem) {
-    case ReadBackProblem::FileUnreadable:
-        return QStringLiteral("FileUnreadable");
-    case ReadBackProblem::FileBytesDiffer:
-        return QStringLiteral("FileBytesDiffer");
-    case ReadBackProblem::ChecksumDiffers:
-        return QStringLiteral("ChecksumDiffers");
-    case ReadBackProblem::ParamBytesDiffer:
-        return QStringLiteral("ParamBytesDiffer");
-    case ReadBackProblem::ImageBytesDiffer:
-        return QStringLiteral("ImageBytesDiffer");
-    case ReadBackProblem::ParamCountInvalid:
-        return QStringLiteral("ParamCountInvalid");
-    case ReadBackProblem::ValueDiffers:
-        return QStringLiteral("ValueDiffers");
-    }
-    return QString();
-}
 
 } // namespace
 

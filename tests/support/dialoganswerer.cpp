@@ -16,6 +16,12 @@ QString nameField(QFileDialog *dialog)
     return name ? name->text() : QString();
 }
 
+FileDialogRecord recordOf(QFileDialog *dialog)
+{
+    return {dialog->windowTitle(), nameField(dialog), dialog->nameFilters(),
+            dialog->directory().absolutePath(), dialog->selectedNameFilter()};
+}
+
 // Answerers alive at once, oldest first; only the newest one answers, so that one made for
 // a later step is not raced by an earlier one that has nothing left to do.
 QList<DialogAnswerer *> liveAnswerers;
@@ -152,8 +158,7 @@ DialogAnswerer::acceptFileDialog(const std::function<QString(const QString &)> &
             return;
         }
         const QString proposal = nameField(fileDialog);
-        m_fileDialogs.append({fileDialog->windowTitle(), proposal, fileDialog->nameFilters(),
-                              fileDialog->directory().absolutePath()});
+        m_fileDialogs.append(recordOf(fileDialog));
         const QString path = choose(proposal);
         // Not from this timer's slot: an overwrite question raised by accept() runs its own
         // event loop, in which this timer must be able to fire again.
@@ -167,9 +172,7 @@ DialogAnswerer &DialogAnswerer::cancelFileDialog()
 {
     m_steps.enqueue([this](QWidget *dialog) {
         if (auto *fileDialog = qobject_cast<QFileDialog *>(dialog))
-            m_fileDialogs.append({fileDialog->windowTitle(), nameField(fileDialog),
-                                  fileDialog->nameFilters(),
-                                  fileDialog->directory().absolutePath()});
+            m_fileDialogs.append(recordOf(fileDialog));
         else
             m_errors << QStringLiteral("expected a file dialog to cancel");
         QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);

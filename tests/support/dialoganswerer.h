@@ -31,6 +31,7 @@ struct FileDialogRecord
     QString proposedName; // the name field's text
     QStringList nameFilters;
     QString directory; // the folder it opened in
+    QString selectedNameFilter;
 };
 
 // Answers the modal dialogs that the code under test opens, in the order they were

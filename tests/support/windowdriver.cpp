@@ -2,10 +2,13 @@
 
 #include "dialoganswerer.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 
 void clickButton(QWidget *window, const char *objectName)
@@ -48,6 +51,13 @@ void chooseOption(QWidget *comboBox, int row)
         QTest::keyClick(combo, Qt::Key_Down);
 }
 
+void openMenuOf(QWidget *editor)
+{
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                            editor->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(editor, &event);
+}
+
 QStringList logLines(QWidget *window)
 {
     auto *log = window->findChild<QTextBrowser *>(QStringLiteral("textBrowser"));
@@ -58,5 +68,25 @@ QStringList logLines(QWidget *window)
     // "yyyy-MM-dd hh:mm:ss.zzz " is 24 characters.
     for (const QString &line : text.split(QLatin1Char('\n')))
         lines << line.mid(24);
+    return lines;
+}
+
+QStringList orangeLogLines(QWidget *window)
+{
+    const QColor orange(QStringLiteral("orange"));
+    auto *log = window->findChild<QTextBrowser *>(QStringLiteral("textBrowser"));
+    QStringList lines;
+    for (QTextBlock block = log->document()->begin(); block.isValid(); block = block.next()) {
+        bool allOrange = true;
+        // The time stamp and the space after it come first, in the log's own colour.
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextFragment part = fragment.fragment();
+            if (part.position() + part.length() - block.position() > 24 &&
+                part.charFormat().foreground().color() != orange)
+                allOrange = false;
+        }
+        if (allOrange && block.length() > 25)
+            lines << block.text().mid(24);
+    }
     return lines;
 }

@@ -16,6 +16,11 @@ bool openPair(QWidget *window, const QString &program, const QString &config);
 void typeInto(QWidget *lineEdit, const QString &text);
 // Picks the option at row of a combo box with the keyboard, as a user does.
 void chooseOption(QWidget *comboBox, int row);
+// Right-clicks a row's editor, which opens the row's menu.
+void openMenuOf(QWidget *editor);
 
 // The activity log's lines as plain text, each without its time stamp.
 QStringList logLines(QWidget *window);
+// The log's lines, as logLines gives them, whose whole message is shown in orange: what the
+// window tells the user to heed or to do next.
+QStringList orangeLogLines(QWidget *window);

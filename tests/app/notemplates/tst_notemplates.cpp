@@ -2,12 +2,13 @@
 // failing New Project keeps what an earlier load showed.
 #include "app/mainwindow.h"
 #include "app/mainwindowform.h"
-#include "editor/editorpages.h"
 #include "project/projectmodel.h"
 
 #include "dialoganswerer.h"
 #include "projectfixture.h"
+#include "prompttext.h"
 #include "windowdriver.h"
+#include "windowparts.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -37,8 +38,7 @@ private slots:
         const QString config = window.applicationDir() + QStringLiteral("/Template/Torvane.ini");
         QCOMPARE(answerer.messageTexts().size(), 1);
         QVERIFY2(answerer.messageTexts().first().startsWith(
-                     QStringLiteral("<p style='line-height:30px'>无法打开:") +
-                     QDir::toNativeSeparators(config) + QStringLiteral("<br>")),
+                     cannotOpenPrompt(config, QString()).chopped(4)),
                  qPrintable(answerer.messageTexts().first()));
         QVERIFY(logLines(&window).isEmpty());
         QVERIFY(g_openState.isEmpty());
@@ -60,8 +60,7 @@ private slots:
         QVERIFY(answerer.allAnswered());
         QCOMPARE(g_openState, QStringLiteral("AllIsOpen"));
         QVERIFY(window.projectLoaded());
-        QPointer<QLineEdit> speed =
-            qobject_cast<QLineEdit *>(window.editor()->editorsOf(1).value(0));
+        QPointer<QLineEdit> speed = qobject_cast<QLineEdit *>(editorOf(window, 1));
         QVERIFY(speed);
 
         answerer
@@ -85,7 +84,7 @@ private slots:
         clickButton(&window, "pushButton_SaveProgram");
         clickButton(&window, "pushButton_AutoProgram");
         VERIFY_ALL_ANSWERED(answerer);
-        const QString notLoaded = QStringLiteral("<p style='line-height:30px'>请先打开文件！</p>");
+        const QString notLoaded = promptParagraph(QStringLiteral("请先打开文件！"));
         QCOMPARE(answerer.messageTexts().mid(2), QStringList({notLoaded, notLoaded, notLoaded}));
     }
 
