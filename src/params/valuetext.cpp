@@ -3,7 +3,6 @@
 #include "optionvalue.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstring>
 
 quint32 toUnsigned(QStringView text, int base, bool *ok)
@@ -105,13 +104,13 @@ bool readsBackAs(const QString &text, float value)
     return floatBits(parseFloat(text)) == floatBits(value);
 }
 
-// The shortest text in the given notation that reads back as the same single-precision
-// number.
-QString shortestText(float value, std::chars_format format)
+// The shortest fixed-point text that reads back as the same single-precision number. The
+// longest is that of the smallest subnormal number: "0.", 44 zeros and "1".
+QString shortestFixedText(float value)
 {
     char buffer[64];
     const std::to_chars_result result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, format);
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
     return QString::fromLatin1(buffer, static_cast<int>(result.ptr - buffer));
 }
 
@@ -122,9 +121,7 @@ QString formatFloat(float value)
     const QString text = threeDecimals(value);
     if (!qIsFinite(value) || readsBackAs(text, value))
         return text;
-    if (value != 0 && std::fabs(value) < 1e-6f)
-        return shortestText(value, std::chars_format::scientific);
-    QString fixed = shortestText(value, std::chars_format::fixed);
+    QString fixed = shortestFixedText(value);
     if (!fixed.contains(QLatin1Char('.')))
         fixed.append(QStringLiteral(".0"));
     return fixed;

@@ -30,10 +30,10 @@ bool isFloatText(const QString &text);
 quint32 floatBits(float value);
 float floatFromBits(quint32 bits);
 
-// A float's text, which always reads back as the same single-precision number: fixed-point
-// with at most three decimals and at least one (12.5, 3.0) when that form reads back so;
-// otherwise the fewest decimals that do (0.0004, 15.7777), or exponent notation for a
-// magnitude below 1e-6, where fixed-point text would be a run of zeros.
+// A float's text, which always reads back as the same single-precision number and is always
+// decimal text without an exponent, as readers of parameter files expect: fixed-point with
+// at most three decimals and at least one (12.5, 3.0) when that form reads back so;
+// otherwise the fewest decimals that do (0.0004, 15.7777, 0.0000001).
 QString formatFloat(float value);
 
 // The text of a value of the parameter as the editor shows it and the file stores it:

@@ -4,10 +4,13 @@
 #include "editor/editorpages.h"
 #include "image/crc16.h"
 #include "params/valuetext.h"
+#include "project/projectmodel.h"
 
 #include "dialoganswerer.h"
+#include "prompttext.h"
 #include "testfiles.h"
 #include "windowdriver.h"
+#include "windowparts.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -69,10 +72,8 @@ private slots:
     {
         MainWindow window;
         openPair(window);
-        QCOMPARE(qobject_cast<QLineEdit *>(window.editor()->editorsOf(0).value(0))->text(),
-                 QStringLiteral("0.0001"));
-        QCOMPARE(qobject_cast<QLineEdit *>(window.editor()->editorsOf(3).value(0))->text(),
-                 QStringLiteral("1234"));
+        QCOMPARE(qobject_cast<QLineEdit *>(editorOf(window, 0))->text(), QStringLiteral("0.0001"));
+        QCOMPARE(qobject_cast<QLineEdit *>(editorOf(window, 3))->text(), QStringLiteral("1234"));
         saveProgramAs(window, QStringLiteral("same.bin"));
         QCOMPARE(readFile(path(QStringLiteral("same.bin"))).toHex(), image().toHex());
         QCOMPARE(readFile(path(QStringLiteral("same.ini"))), config);
@@ -92,6 +93,28 @@ private slots:
         QVERIFY(readFile(path(QStringLiteral("edited.ini"))).contains("\nvalue=15.7777\n"));
     }
 
+    // A float below a millionth is written as decimal text, never with an exponent, and the
+    // saved pair opens again to the very bits typed.
+    void aTinyFloatIsSavedAsDecimalTextAndReadBack()
+    {
+        MainWindow window;
+        openPair(window);
+        typeInto(editorOf(window, 1), QStringLiteral("1.5e-7"));
+        QCOMPARE(saveProgramAs(window, QStringLiteral("tiny.bin")),
+                 QStringList{promptParagraph(QStringLiteral("保存成功"))});
+        const QByteArray saved = readFile(path(QStringLiteral("tiny.ini")));
+        QVERIFY2(saved.contains("[param2]\nvar=b 4\ntype=float\nsizeof=4\nvalue=0.00000015\n"),
+                 saved.constData());
+
+        MainWindow reopened;
+        QVERIFY(::openPair(&reopened, path(QStringLiteral("tiny.bin")),
+                           path(QStringLiteral("tiny.ini"))));
+        QVERIFY(reopened.projectLoaded());
+        QCOMPARE(reopened.model()->value(1), floatBits(1.5e-7f));
+        QCOMPARE(readFile(path(QStringLiteral("tiny.bin"))).mid(4, 4).toHex(),
+                 le32(floatBits(1.5e-7f)).toHex());
+    }
+
     // Saved as fw.final.bin beside fw.ini, the program's parameter file is fw.final.ini.
     void theCompanionFileKeepsTheWholeName()
     {
@@ -100,7 +123,7 @@ private slots:
         const QByteArray unrelated = "[param1]\nvalue=untouched\n";
         QVERIFY(writeFile(path(QStringLiteral("fw.ini")), unrelated));
         const QStringList prompts = saveProgramAs(window, QStringLiteral("fw.final.bin"));
-        QCOMPARE(prompts, QStringList{QStringLiteral("<p style='line-height:30px'>保存成功</p>")});
+        QCOMPARE(prompts, QStringList{promptParagraph(QStringLiteral("保存成功"))});
         QCOMPARE(readFile(path(QStringLiteral("fw.ini"))), unrelated);
         QCOMPARE(readFile(path(QStringLiteral("fw.final.ini"))), config);
         QCOMPARE(logLines(&window).mid(logLines(&window).size() - 2).first(),

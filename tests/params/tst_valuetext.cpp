@@ -63,9 +63,14 @@ private slots:
         QTest::newRow("a typed value keeps its digits") << 15.7777f << "15.7777";
         QTest::newRow("2.0004 is not 2.0") << 2.0004f << "2.0004";
         QTest::newRow("five decimals") << 1.23456f << "1.23456";
-        QTest::newRow("the smallest fixed-point magnitude") << 1e-6f << "0.000001";
-        QTest::newRow("below it, an exponent") << 1.5e-7f << "1.5e-07";
-        QTest::newRow("the smallest float") << std::numeric_limits<float>::denorm_min() << "1e-45";
+        QTest::newRow("a millionth") << 1e-6f << "0.000001";
+        QTest::newRow("below a millionth, still no exponent") << 1.5e-7f << "0.00000015";
+        QTest::newRow("a negative ten-millionth") << -1e-7f << "-0.0000001";
+        QTest::newRow("the smallest float, digit by digit")
+            << std::numeric_limits<float>::denorm_min()
+            << "0.000000000000000000000000000000000000000000001";
+        QTest::newRow("the largest float in full")
+            << std::numeric_limits<float>::max() << "340282346638528859811704183484516925440.0";
         QTest::newRow("infinity") << std::numeric_limits<float>::infinity() << "inf";
     }
 
@@ -79,13 +84,14 @@ private slots:
         QCOMPARE(floatBits(parseFloat(text)), floatBits(value));
     }
 
-    void formatFloatReadsBackForEveryExponent()
+    void formatFloatReadsBackWithoutAnExponentForEveryBinade()
     {
         // One float of each binade, with a mantissa that needs all its digits.
         for (int exponent = -149; exponent <= 127; ++exponent) {
             const float value = std::ldexp(1.2345678f, exponent);
             const QString text = ::formatFloat(value);
             QVERIFY2(floatBits(parseFloat(text)) == floatBits(value), qPrintable(text));
+            QVERIFY2(!text.contains(QLatin1Char('e')), qPrintable(text));
         }
     }
 
