@@ -97,6 +97,8 @@ private:
         QStringList nameFilters;
         QString chosenLabel;
         QString nextFile;
+        // The file of this kind that completes a pair begun with the other file.
+        QString (*partnerOf)(const QString &otherPath);
     };
     static const PairFileKind &programFile();
     static const PairFileKind &configFile();
@@ -107,12 +109,16 @@ private:
     void openPair(const QString &programPath, const QString &configPath);
     void acceptPairFile(QString &path, const PairFileKind &kind, const QString &chosen);
     void prompt(const QString &message);
-    QString chooseExistingFile(const QStringList &nameFilters, const QString &folder);
-    // Where a dialog about path opens: the folder of the project's file, or the working
-    // folder for the templates.
+    // The open dialog of a file of the pair, whose current path is path; the file chosen, or
+    // empty text when the user cancelled.
+    QString chooseExistingFile(const PairFileKind &kind, const QString &path);
+    // Where a dialog about path opens: the folder of the project's file, or for the
+    // templates the folder of the last pair opened (none before the first: the toolkit's).
     QString dialogFolder(const QString &path) const;
     void openPairFile(QString &path, const PairFileKind &kind);
     void startPairWith(QString &path, const PairFileKind &kind);
+    // Names the pair on show, or the file that begins one, in the status bar.
+    void showPair();
 
     void loadProject();
     bool loadParameterFile(const PairLoad &load);
@@ -185,6 +191,9 @@ private:
     ValueEdits *m_edits = nullptr;
     SearchBar *m_searchBar;
     QLabel *m_statusLabel;
+    QLabel *m_pairLabel;
+    // A HEX or S-record file was opened: the open dialog offers every program file first.
+    bool m_recordFileOpened = false;
     // The values as the last save of either file wrote them (or as loaded), and as the
     // file that Auto Program hands over holds them.
     QVector<quint32> m_savedValues;

@@ -6,6 +6,7 @@
 #include "mainwindowform.h"
 #include "messages.h"
 #include "openstate.h"
+#include "recentfolders.h"
 
 #include "editor/editorpages.h"
 #include "editor/projecttable.h"
@@ -99,6 +100,10 @@ void MainWindow::setUpEditing()
     m_statusLabel = new QLabel(this);
     m_statusLabel->setObjectName(QStringLiteral("label_Status"));
     statusBar()->addWidget(m_statusLabel);
+    m_pairLabel = new QLabel(this);
+    m_pairLabel->setObjectName(QStringLiteral("label_Pair"));
+    m_pairLabel->setTextFormat(Qt::PlainText);
+    statusBar()->addPermanentWidget(m_pairLabel);
 
     // The editor and the log share the height in a splitter, so the log can be made taller;
     // it starts at its least height and keeps it as the window grows.
@@ -197,7 +202,10 @@ void MainWindow::showChangeState()
 
 QString MainWindow::dialogFolder(const QString &path) const
 {
-    return m_isNewProject || path.isEmpty() ? QString() : QFileInfo(path).absolutePath();
+    if (!m_isNewProject)
+        return path.isEmpty() ? QString() : QFileInfo(path).absolutePath();
+    const QString recent = RecentFolders::lastPairFolder();
+    return QFileInfo(recent).isDir() ? recent : QString();
 }
 
 bool MainWindow::mayDiscardChanges()

@@ -4,6 +4,8 @@
 #include "mainwindowform.h"
 #include "messages.h"
 #include "openstate.h"
+#include "pairpartner.h"
+#include "recentfolders.h"
 
 #include "editor/editorpages.h"
 #include "editor/projecttable.h"
@@ -16,6 +18,8 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
 #include <QTextBrowser>
 #include <QUndoStack>
 
@@ -35,8 +39,12 @@ void MainWindow::on_pushButton_NewProject_clicked()
 const MainWindow::PairFileKind &MainWindow::programFile()
 {
     static const MainWindow::PairFileKind kind{
-        OpenState::programIsOpen, QStringLiteral("程序文件已打开, 接下来请打开参数文件"),
-        programFileFilters(), QStringLiteral("已选择程序文件"), QStringLiteral("请打开参数文件")};
+        OpenState::programIsOpen,
+        QStringLiteral("程序文件已打开, 接下来请打开参数文件"),
+        programFileFilters(),
+        QStringLiteral("已选择程序文件"),
+        QStringLiteral("请打开参数文件"),
+        programPartnerOf};
     return kind;
 }
 
@@ -47,7 +55,8 @@ const MainWindow::PairFileKind &MainWindow::configFile()
         QStringLiteral("参数文件已打开, 接下来请打开程序文件"),
         {QStringLiteral("ini file(*.ini)")},
         QStringLiteral("已选择参数文件"),
-        QStringLiteral("请打开程序文件")};
+        QStringLiteral("请打开程序文件"),
+        configPartnerOf};
     return kind;
 }
 
@@ -61,6 +70,8 @@ void MainWindow::on_pushButton_OpenConfig_clicked()
     openPairFile(m_configPath, configFile());
 }
 
+// Both files at once, as picking the program file and then the parameter file does; nothing
+// is left to open next, so nothing says what to open next.
 void MainWindow::openPair(const QString &programPath, const QString &configPath)
 {
     m_startNewPair = true;
@@ -76,10 +87,13 @@ void MainWindow::openPairFile(QString &path, const PairFileKind &kind)
         prompt(Messages::promptText(kind.alreadyOpen));
         return;
     }
-    const QString chosen = chooseExistingFile(kind.nameFilters, dialogFolder(path));
+    const QString chosen = chooseExistingFile(kind, path);
     if (chosen.isEmpty() || (m_startNewPair && !mayDiscardChanges()))
         return;
+    const bool startsPair = m_startNewPair;
     acceptPairFile(path, kind, chosen);
+    if (startsPair)
+        appendLog(Messages::instruction(kind.nextFile));
 }
 
 // A file picked for the pair: it starts a new pair or completes the one begun.
@@ -87,6 +101,8 @@ void MainWindow::acceptPairFile(QString &path, const PairFileKind &kind, const Q
 {
     m_savedProgramPath.clear();
     path = chosen;
+    if (&kind == &programFile() && imageFormatOf(chosen) != ImageFormat::Binary)
+        m_recordFileOpened = true;
     if (m_startNewPair) {
         startPairWith(path, kind);
     } else {
@@ -96,14 +112,27 @@ void MainWindow::acceptPairFile(QString &path, const PairFileKind &kind, const Q
     m_isNewProject = false;
 }
 
-QString MainWindow::chooseExistingFile(const QStringList &nameFilters, const QString &folder)
+QString MainWindow::chooseExistingFile(const PairFileKind &kind, const QString &path)
 {
     QFileDialog dialog(this, Qt::Dialog);
-    if (!folder.isEmpty())
-        dialog.setDirectory(folder);
-    dialog.setNameFilters(nameFilters);
+    dialog.setNameFilters(kind.nameFilters);
     dialog.setViewMode(QFileDialog::Detail);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    // The second file of a pair is looked for beside the first, and proposed when one of
+    // its name is there; the user confirms it or picks another.
+    const QString &first = &kind == &programFile() ? m_configPath : m_programPath;
+    const bool completing = !m_startNewPair && !first.isEmpty();
+    const QString partner = completing ? kind.partnerOf(first) : QString();
+    const QString folder = completing ? QFileInfo(first).absolutePath() : dialogFolder(path);
+    if (!folder.isEmpty())
+        dialog.setDirectory(folder);
+    // Once a HEX or S-record file was opened, every program file is offered first.
+    if (kind.nameFilters.size() > 1 &&
+        (m_recordFileOpened ||
+         (!partner.isEmpty() && imageFormatOf(partner) != ImageFormat::Binary)))
+        dialog.selectNameFilter(kind.nameFilters.at(1));
+    if (!partner.isEmpty())
+        dialog.selectFile(partner);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return dialog.selectedFiles().value(0);
@@ -119,9 +148,29 @@ void MainWindow::startPairWith(QString &path, const PairFileKind &kind)
     showChangeState();
     path = QDir::toNativeSeparators(path);
     appendLog(Messages::colouredValue(kind.chosenLabel, Messages::green, path));
-    appendLog(Messages::instruction(kind.nextFile));
     m_startNewPair = false;
     g_openState = kind.openState;
+    showPair();
+}
+
+void MainWindow::showPair()
+{
+    QStringList names;
+    QStringList paths;
+    const auto name = [&](const QString &label, const QString &path) {
+        names << QFileInfo(path).fileName();
+        paths << label + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    };
+    if (g_openState == OpenState::allIsOpen && m_projectLoaded) {
+        name(QStringLiteral("程序文件: "), m_programPath);
+        name(QStringLiteral("参数文件: "), m_configPath);
+    } else if (g_openState == OpenState::programIsOpen) {
+        name(QStringLiteral("程序文件: "), m_programPath);
+    } else if (g_openState == OpenState::configIsOpen) {
+        name(QStringLiteral("参数文件: "), m_configPath);
+    }
+    m_pairLabel->setText(names.join(QStringLiteral(" · ")));
+    m_pairLabel->setToolTip(paths.join(QLatin1Char('\n')));
 }
 
 void MainWindow::loadProject()
@@ -129,12 +178,16 @@ void MainWindow::loadProject()
     const PairLoad load = loadPair(m_configPath, m_programPath);
     if (!loadParameterFile(load) || !loadProgramFile(load)) {
         m_projectLoaded = false;
+        showPair();
         return;
     }
     m_projectLoaded = true;
     g_openState = OpenState::allIsOpen;
+    if (!m_isNewProject)
+        RecentFolders::remember(m_programPath);
     buildEditorTabs(load.project);
     showFindings(checkPair(load.project));
+    showPair();
 }
 
 // Reports the parameter file of a load: a file that could not be read is refused before

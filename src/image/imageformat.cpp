@@ -51,10 +51,7 @@ ImageFormat imageFormatOf(const QString &path)
 
 QString programSuffixPattern()
 {
-    QStringList suffixes;
-    for (const SuffixFormat &entry : suffixFormats)
-        suffixes << entry.suffix;
-    return suffixes.join(QLatin1Char('|'));
+    return programFileSuffixes().join(QLatin1Char('|'));
 }
 
 QString programFileGlobs()
@@ -64,9 +61,17 @@ QString programFileGlobs()
 
 QStringList programFileFilters()
 {
-    return {QCoreApplication::translate("ImageFormat", "程序文件") + QLatin1Char('(') +
-                programFileGlobs() + QLatin1Char(')'),
-            savedFileFilter(ImageFormat::Binary)};
+    return {savedFileFilter(ImageFormat::Binary),
+            QCoreApplication::translate("ImageFormat", "程序文件") + QLatin1Char('(') +
+                programFileGlobs() + QLatin1Char(')')};
+}
+
+QStringList programFileSuffixes()
+{
+    QStringList suffixes;
+    for (const SuffixFormat &entry : suffixFormats)
+        suffixes << entry.suffix;
+    return suffixes;
 }
 
 QString savedFileFilter(ImageFormat format)

@@ -32,8 +32,12 @@ QString programSuffixPattern();
 // "*.bin *.hex *.srec ...": every program file, for a dialog's name filter.
 QString programFileGlobs();
 
-// The open dialog's name filters: every program file first, then flat binaries alone.
+// The open dialog's name filters: flat binaries first, as they always were, then every
+// program file.
 QStringList programFileFilters();
+
+// The suffixes of program files, without the dot, in the order the dialogs offer them.
+QStringList programFileSuffixes();
 
 // The save dialog's name filter for a format: "bin file(*.bin)" for a flat binary, as
 // always; the format's own suffixes otherwise.

@@ -13,7 +13,7 @@ private slots:
     void imageFormatOf();
     void savedSuffix_data();
     void savedSuffix();
-    void filtersOfferEveryFormatThenBinariesAlone();
+    void filtersOfferBinariesThenEveryFormat();
 };
 
 void TestImageSuffixes::imageFormatOf_data()
@@ -72,11 +72,11 @@ void TestImageSuffixes::savedSuffix()
     QCOMPARE(::savedSuffix(format, openedPath), expected);
 }
 
-void TestImageSuffixes::filtersOfferEveryFormatThenBinariesAlone()
+void TestImageSuffixes::filtersOfferBinariesThenEveryFormat()
 {
     QCOMPARE(programFileFilters(),
-             QStringList({QStringLiteral("程序文件(*.bin *.hex *.srec *.s19 *.s28 *.s37 *.mot)"),
-                          QStringLiteral("bin file(*.bin)")}));
+             QStringList({QStringLiteral("bin file(*.bin)"),
+                          QStringLiteral("程序文件(*.bin *.hex *.srec *.s19 *.s28 *.s37 *.mot)")}));
 }
 
 QTEST_GUILESS_MAIN(TestImageSuffixes)
