@@ -7,6 +7,7 @@
 #include "windowdriver.h"
 
 #include <QComboBox>
+#include <QCommandLineParser>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -75,11 +76,10 @@ private slots:
         QFETCH(QStringList, pair);
         if (!saved.isEmpty())
             saveLanguage(*languageFromCode(saved));
-        QString asked;
-        const std::optional<QStringList> given = pairArguments(arguments, &asked);
-        QVERIFY(given);
-        QCOMPARE(*given, pair);
-        QCOMPARE(startLanguage(asked), language);
+        QCommandLineParser parser;
+        const StartRequest request = readStartRequest(parser, arguments);
+        QCOMPARE(parser.positionalArguments(), pair);
+        QCOMPARE(startLanguage(request.language), language);
     }
 
     void theSwitchAppliesAtOnceAndIsKept()

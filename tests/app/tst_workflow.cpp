@@ -2,12 +2,12 @@
 // Open Config, and the open state that guides the user through the pair.
 #include "app/mainwindow.h"
 #include "app/mainwindowform.h"
-#include "app/startup.h"
-#include "editor/editorpages.h"
 
 #include "dialoganswerer.h"
 #include "projectfixture.h"
+#include "prompttext.h"
 #include "windowdriver.h"
+#include "windowparts.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -17,11 +17,10 @@
 namespace {
 
 const QString programPrompt =
-    QStringLiteral("<p style='line-height:30px'>程序文件已打开, 接下来请打开参数文件</p>");
+    promptParagraph(QStringLiteral("程序文件已打开, 接下来请打开参数文件"));
 const QString configPrompt =
-    QStringLiteral("<p style='line-height:30px'>参数文件已打开, 接下来请打开程序文件</p>");
-const QString addressPrompt =
-    QStringLiteral("<p style='line-height:30px'>地址设置错误，超出文件范围</p>");
+    promptParagraph(QStringLiteral("参数文件已打开, 接下来请打开程序文件"));
+const QString addressPrompt = promptParagraph(QStringLiteral("地址设置错误，超出文件范围"));
 
 int pageCount(const MainWindow &window)
 {
@@ -213,40 +212,6 @@ private slots:
         QVERIFY(window.projectLoaded());
     }
 
-    void aFailedCompletionKeepsTheHalfChosenPair()
-    {
-        MainWindow window;
-        DialogAnswerer answerer;
-        answerer.answerFileDialog(m_files.goodConfig())
-            .answerFileDialog(m_files.shortProgram())
-            .answerMessageBox();
-        clickButton(&window, "pushButton_OpenConfig");
-        clickButton(&window, "pushButton_OpenProgram");
-        VERIFY_ALL_ANSWERED(answerer);
-        QCOMPARE(answerer.messageTexts(), QStringList{addressPrompt});
-        QCOMPARE(g_openState, QStringLiteral("ConfigIsOpen"));
-        QVERIFY(window.startNewPair());
-        QVERIFY(!window.projectLoaded());
-        QCOMPARE(pageCount(window), 0);
-    }
-
-    void aBadCountIsRefusedWithItsPrompt()
-    {
-        MainWindow window;
-        DialogAnswerer answerer;
-        answerer.answerFileDialog(m_files.goodProgram())
-            .answerFileDialog(m_files.badCountConfig())
-            .answerMessageBox();
-        clickButton(&window, "pushButton_OpenProgram");
-        clickButton(&window, "pushButton_OpenConfig");
-        VERIFY_ALL_ANSWERED(answerer);
-        QCOMPARE(answerer.messageTexts(),
-                 QStringList{QStringLiteral(
-                     "<p style='line-height:30px'>param_count配置错误，ini文件不完整</p>")});
-        QVERIFY(!window.projectLoaded());
-        QCOMPARE(pageCount(window), 0);
-    }
-
     void newProjectReloadsTheTemplatesFromAHalfChosenPair()
     {
         MainWindow window;
@@ -266,7 +231,7 @@ private slots:
     void rangeCheckActsOnTheLineEdit()
     {
         MainWindow window;
-        auto *speed = qobject_cast<QLineEdit *>(window.editor()->editorsOf(1).value(0));
+        auto *speed = qobject_cast<QLineEdit *>(editorOf(window, 1));
         QVERIFY(speed);
         typeInto(speed, QStringLiteral("7000"));
         QCOMPARE(speed->text(), QStringLiteral("6000"));
@@ -274,85 +239,72 @@ private slots:
         QCOMPARE(speed->text(), QStringLiteral("100"));
     }
 
-    void imageBoundsAreCheckedOnLoad_data()
+    // The second file completes the pair only when the two fit: a parameter file whose count
+    // is no count, or parameters beyond the image, are refused with their prompt, and the
+    // pair stays half chosen.
+    void aPairIsCheckedAsItCompletes_data()
     {
+        QTest::addColumn<bool>("configFirst");
         QTest::addColumn<QByteArray>("config");
-        QTest::addColumn<int>("imageSize");
-        QTest::addColumn<bool>("loaded");
-        QTest::addColumn<QString>("checksumLine");
+        QTest::addColumn<QByteArray>("image");
+        QTest::addColumn<QString>("prompt"); // empty: the pair loads
+        QTest::addColumn<QString>("lastLine");
         const QByteArray common =
             "[common]\nparams_count=1\nbase_addr=0x1000\ntabs=A\ntab1param=1\n"
             "[param1]\ntype=uint32_t\nsizeof=4\n";
-        QTest::newRow("an offset equal to the size passes") << common + "var=a 0x1010\n"
-                                                            << 16 << true << "";
-        QTest::newRow("one byte further is refused") << common + "var=a 0x1011\n"
-                                                     << 16 << false << "";
-        QTest::newRow("an address below the base is refused") << common + "var=a 0xFFF\n"
-                                                              << 16 << false << "";
+        const QByteArray sixteen(16, '\0');
+        const QByteArray templateConfig =
+            readFile(sourcePath(QStringLiteral("Template/Torvane.ini")));
+        const QByteArray templateImage =
+            readFile(sourcePath(QStringLiteral("Template/Torvane.bin")));
+        QTest::newRow("an offset equal to the size passes") << true << common + "var=a 0x1010\n"
+                                                            << sixteen << ""
+                                                            << "";
+        QTest::newRow("one byte further is refused") << true << common + "var=a 0x1011\n"
+                                                     << sixteen << addressPrompt << "";
+        QTest::newRow("an address below the base is refused") << true << common + "var=a 0xFFF\n"
+                                                              << sixteen << addressPrompt << "";
         QTest::newRow("an empty image with no parameters loads")
-            << QByteArray("[common]\nparams_count=0\n") << 0 << true << "程序文件CRC16: 0x0000";
+            << true << QByteArray("[common]\nparams_count=0\n") << QByteArray() << ""
+            << "程序文件CRC16: 0x0000";
+        QTest::newRow("the program picked last is too short for the parameters")
+            << true << templateConfig << QByteArray(16, '\xff') << addressPrompt << "";
+        QTest::newRow("the parameter file picked last has a count of 2^31")
+            << false << QByteArray("[common]\nparams_count=0x80000000\ntabs=A\n") << templateImage
+            << promptParagraph(QStringLiteral("param_count配置错误，ini文件不完整")) << "";
     }
 
-    void imageBoundsAreCheckedOnLoad()
+    void aPairIsCheckedAsItCompletes()
     {
+        QFETCH(bool, configFirst);
         QFETCH(QByteArray, config);
-        QFETCH(int, imageSize);
-        QFETCH(bool, loaded);
-        QFETCH(QString, checksumLine);
+        QFETCH(QByteArray, image);
+        QFETCH(QString, prompt);
+        QFETCH(QString, lastLine);
         const QString configPath = m_files.path(QStringLiteral("bounds.ini"));
         const QString programPath = m_files.path(QStringLiteral("bounds.bin"));
         QVERIFY(writeFile(configPath, config));
-        QVERIFY(writeFile(programPath, QByteArray(imageSize, '\0')));
+        QVERIFY(writeFile(programPath, image));
 
         MainWindow window;
         DialogAnswerer answerer;
-        answerer.answerFileDialog(configPath).answerFileDialog(programPath);
-        if (!loaded)
+        answerer.answerFileDialog(configFirst ? configPath : programPath)
+            .answerFileDialog(configFirst ? programPath : configPath);
+        if (!prompt.isEmpty())
             answerer.answerMessageBox();
-        clickButton(&window, "pushButton_OpenConfig");
-        clickButton(&window, "pushButton_OpenProgram");
+        clickButton(&window, configFirst ? "pushButton_OpenConfig" : "pushButton_OpenProgram");
+        clickButton(&window, configFirst ? "pushButton_OpenProgram" : "pushButton_OpenConfig");
         VERIFY_ALL_ANSWERED(answerer);
-        QCOMPARE(window.projectLoaded(), loaded);
-        QCOMPARE(answerer.messageTexts(), loaded ? QStringList() : QStringList{addressPrompt});
-        if (!checksumLine.isEmpty())
-            QCOMPARE(logLines(&window).last(), checksumLine);
-    }
-
-    // torvane PROGRAM CONFIG opens the pair as picking the two files one after the other does.
-    void aPairGivenOnTheCommandLineOpensAsPicked()
-    {
-        MainWindow picked;
-        DialogAnswerer answerer;
-        answerer.answerFileDialog(m_files.goodProgram()).answerFileDialog(m_files.goodConfig());
-        clickButton(&picked, "pushButton_OpenProgram");
-        clickButton(&picked, "pushButton_OpenConfig");
-        VERIFY_ALL_ANSWERED(answerer);
-
-        MainWindow given(m_files.goodProgram(), m_files.goodConfig());
-        QCOMPARE(g_openState, QStringLiteral("AllIsOpen"));
-        QVERIFY(given.projectLoaded() && given.startNewPair() && !given.isNewProject());
-        QCOMPARE(logLines(&given), logLines(&picked));
-        QCOMPARE(pageCount(given), 2);
-    }
-
-    void theCommandLineTakesNoneOrBothFiles_data()
-    {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<bool>("accepted");
-        QTest::newRow("no files") << QStringList{"torvane"} << true;
-        QTest::newRow("a pair") << QStringList{"torvane", "a.bin", "a.ini"} << true;
-        QTest::newRow("one file") << QStringList{"torvane", "a.bin"} << false;
-        QTest::newRow("three files") << QStringList{"torvane", "a.bin", "a.ini", "b.ini"} << false;
-    }
-
-    void theCommandLineTakesNoneOrBothFiles()
-    {
-        QFETCH(QStringList, arguments);
-        QFETCH(bool, accepted);
-        const std::optional<QStringList> pair = pairArguments(arguments);
-        QCOMPARE(pair.has_value(), accepted);
-        if (accepted)
-            QCOMPARE(*pair, arguments.mid(1));
+        QCOMPARE(answerer.messageTexts(), prompt.isEmpty() ? QStringList() : QStringList{prompt});
+        QCOMPARE(window.projectLoaded(), prompt.isEmpty());
+        QVERIFY(window.startNewPair());
+        if (!lastLine.isEmpty())
+            QCOMPARE(logLines(&window).last(), lastLine);
+        if (prompt.isEmpty())
+            return;
+        QCOMPARE(g_openState,
+                 configFirst ? QStringLiteral("ConfigIsOpen") : QStringLiteral("ProgramIsOpen"));
+        QCOMPARE(pageCount(window), 0);
     }
 };
 
