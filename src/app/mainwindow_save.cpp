@@ -121,11 +121,12 @@ bool MainWindow::saveProgram()
         return false;
     case ProgramFilesStep::ImageNotWritten:
         logCannotWrite(result.failedPath, result.status);
-        prompt(
-            result.failedPath == path && (result.status.problem == FileProblem::CannotOpen ||
-                                          result.status.problem == FileProblem::NotRegularFile)
-                ? Messages::promptText(QStringLiteral("无法打开 "), QDir::toNativeSeparators(path))
-                : cannotWrite(result.failedPath));
+        // A file that cannot be opened is named as the dialog gave it, with "/", as this
+        // prompt always showed it.
+        prompt(result.failedPath == path && (result.status.problem == FileProblem::CannotOpen ||
+                                             result.status.problem == FileProblem::NotRegularFile)
+                   ? Messages::promptText(QStringLiteral("无法打开 "), path)
+                   : cannotWrite(result.failedPath));
         return false;
     case ProgramFilesStep::CompanionNotWritten:
         logCannotWrite(result.companionPath, result.status);

@@ -8,6 +8,7 @@
 #include "dialoganswerer.h"
 #include "fulldisk.h"
 #include "hangwatchdog.h"
+#include "prompttext.h"
 #include "savingfixture.h"
 #include "standinprogrammer.h"
 #include "windowdriver.h"
@@ -21,20 +22,7 @@
 
 namespace {
 
-const QString saved = QStringLiteral("<p style='line-height:30px'>保存成功</p>");
-
-QString cannotOpen(const QString &path, const QString &reason)
-{
-    return QStringLiteral("<p style='line-height:30px'>无法打开:") +
-           QDir::toNativeSeparators(path) + QStringLiteral("<br>") + reason +
-           QStringLiteral("</p>");
-}
-
-QString cannotWrite(const QString &path)
-{
-    return QStringLiteral("<p style='line-height:30px'>无法写入 ") +
-           QDir::toNativeSeparators(path) + QStringLiteral("</p>");
-}
+const QString saved = promptParagraph(QStringLiteral("保存成功"));
 
 } // namespace
 
@@ -89,7 +77,8 @@ private slots:
         clickButton(&window, "pushButton_OpenProgram");
         clickButton(&window, "pushButton_OpenConfig");
         VERIFY_ALL_ANSWERED(answerer);
-        QCOMPARE(answerer.messageTexts(), QStringList{cannotOpen(m_files.path(name), reason)});
+        QCOMPARE(answerer.messageTexts(),
+                 QStringList{cannotOpenPrompt(m_files.path(name), reason)});
         QVERIFY(!window.projectLoaded());
         QCOMPARE(logLines(&window).size(), 2); // the program file's pick, nothing of the pair
         QCOMPARE(g_openState, QStringLiteral("ProgramIsOpen"));
@@ -116,7 +105,7 @@ private slots:
         clickButton(&window, "pushButton_OpenConfig");
         clickButton(&window, "pushButton_OpenProgram");
         VERIFY_ALL_ANSWERED(answerer);
-        QCOMPARE(answerer.messageTexts(), QStringList{cannotOpen(path, reason)});
+        QCOMPARE(answerer.messageTexts(), QStringList{cannotOpenPrompt(path, reason)});
         QVERIFY(!window.projectLoaded());
         QCOMPARE(window.editor()->editorsOf(0).size(), 0);
     }
@@ -151,11 +140,33 @@ private slots:
             clickButton(&window, button.toLatin1().constData());
         }
         VERIFY_ALL_ANSWERED(answerer);
-        QCOMPARE(answerer.messageTexts().last(), cannotWrite(target));
+        QCOMPARE(answerer.messageTexts().last(), cannotWritePrompt(target));
         QCOMPARE(readFile(target), earlier);
         QCOMPARE(logLines(&window),
                  log + QStringList{QStringLiteral("无法写入 ") + QDir::toNativeSeparators(target) +
                                    QStringLiteral(": 写入失败: File too large")});
+        QVERIFY(window.savedProgramPath().isEmpty());
+    }
+
+    // A program file that cannot be opened for writing (a FIFO is no file to write an image
+    // into) is named in the prompt as the dialog gave it, and the log says why.
+    void aProgramThatCannotBeOpenedIsNamedAsChosen()
+    {
+        HangWatchdog watchdog(20);
+        MainWindow window;
+        QVERIFY(openPair(&window, m_files.program(), m_files.config()));
+        const QString target = m_files.path(QStringLiteral("fifo.bin"));
+        const QStringList log = logLines(&window);
+
+        DialogAnswerer answerer;
+        answerer.answerFileDialog(target).answerMessageBox(QMessageBox::Yes).answerMessageBox();
+        clickButton(&window, "pushButton_SaveProgram");
+        VERIFY_ALL_ANSWERED(answerer);
+        QCOMPARE(answerer.messageTexts().last(),
+                 promptParagraph(QStringLiteral("无法打开 ") + target));
+        QCOMPARE(logLines(&window),
+                 log + QStringList{QStringLiteral("无法写入 ") + QDir::toNativeSeparators(target) +
+                                   QStringLiteral(": 不是普通文件")});
         QVERIFY(window.savedProgramPath().isEmpty());
     }
 
@@ -191,7 +202,7 @@ private slots:
         clickButton(&window, "pushButton_SaveProgram");
         VERIFY_ALL_ANSWERED(answerer);
         QCOMPARE(answerer.messageTexts(),
-                 QStringList{cannotWrite(m_files.path(QStringLiteral("lonely.ini")))});
+                 QStringList{cannotWritePrompt(m_files.path(QStringLiteral("lonely.ini")))});
         QVERIFY(QFileInfo(target).isFile());
         QCOMPARE(window.savedProgramPath(), QDir::toNativeSeparators(target));
         QVERIFY(logLines(&window).contains(QStringLiteral("保存程序文件 ") +

@@ -1,12 +1,13 @@
 // Save Config and Save Program on the real window, checked on disk byte for byte.
 #include "app/mainwindow.h"
 #include "app/mainwindowform.h"
-#include "editor/editorpages.h"
 #include "image/crc16.h"
 
 #include "dialoganswerer.h"
+#include "prompttext.h"
 #include "savingfixture.h"
 #include "windowdriver.h"
+#include "windowparts.h"
 
 #include <QDate>
 #include <QDir>
@@ -17,13 +18,8 @@
 
 namespace {
 
-const QString saved = QStringLiteral("<p style='line-height:30px'>保存成功</p>");
+const QString saved = promptParagraph(QStringLiteral("保存成功"));
 const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-
-QWidget *editorOf(const MainWindow &window, int index)
-{
-    return window.editor()->editorsOf(index).value(0);
-}
 
 QLineEdit *lineEditOf(const MainWindow &window, int index)
 {
@@ -86,8 +82,7 @@ private slots:
         VERIFY_ALL_ANSWERED(answerer);
         QCOMPARE(answerer.fileDialogs().size(), 1); // only Open Program's
         QCOMPARE(answerer.messageTexts(),
-                 QStringList{QStringLiteral(
-                     "<p style='line-height:30px'>请先打开程序文件和参数文件！</p>")});
+                 QStringList{promptParagraph(QStringLiteral("请先打开程序文件和参数文件！"))});
     }
 
     void saveConfigWritesANewFileFromTheLoadedOne()
@@ -236,8 +231,8 @@ private slots:
         clickButton(&window, "pushButton_SaveProgram");
         VERIFY_ALL_ANSWERED(answerer);
         QCOMPARE(answerer.messageTexts(),
-                 QStringList{QStringLiteral("<p style='line-height:30px'>所选文件和当前程序的 "
-                                            "cksum 不一致，请重新选择</p>")});
+                 QStringList{promptParagraph(QStringLiteral("所选文件和当前程序的 "
+                                                            "cksum 不一致，请重新选择"))});
         QVERIFY(!QFileInfo::exists(target));
         QVERIFY(window.savedProgramPath().isEmpty());
     }
@@ -275,8 +270,7 @@ private slots:
         clickButton(&window, button.toLatin1().constData());
         VERIFY_ALL_ANSWERED(answerer);
         QCOMPARE(answerer.messageTexts(),
-                 QStringList{QStringLiteral("<p style='line-height:30px'>参数值无效: ") + name +
-                             QStringLiteral("</p>")});
+                 QStringList{promptParagraph(QStringLiteral("参数值无效: ") + name)});
         QVERIFY(answerer.fileDialogs().isEmpty());
         QCOMPARE(window.form()->tabWidget->currentIndex(), tab);
         QCOMPARE(window.focusWidget(), lineEditOf(window, index));
@@ -312,17 +306,18 @@ private slots:
         answerer.answerFileDialog(target).answerMessageBox(QMessageBox::Yes).answerMessageBox();
         clickButton(&window, button.toLatin1().constData());
         VERIFY_ALL_ANSWERED(answerer);
-        QCOMPARE(answerer.messageTexts().last(),
-                 QStringLiteral("<p style='line-height:30px'>无法写入 ") +
-                     QDir::toNativeSeparators(target) + QStringLiteral("</p>"));
+        QCOMPARE(answerer.messageTexts().last(), cannotWritePrompt(target));
         QCOMPARE(readFile(target), earlier);
-        // No line of success; a failure names the file and its reason.
+        // No line of success: one line names the file and the reason it could not be written.
         const QStringList after = logLines(&window);
         QCOMPARE(after.mid(0, log.size()), log);
-        for (const QString &line : after.mid(log.size()))
-            QVERIFY2(
-                line.startsWith(QStringLiteral("无法写入 ") + QDir::toNativeSeparators(target)),
-                qPrintable(line));
+        const QStringList added = after.mid(log.size());
+        const QString cannotWrite =
+            QStringLiteral("无法写入 ") + QDir::toNativeSeparators(target) + QStringLiteral(": ");
+        QCOMPARE(added.size(), 1);
+        QVERIFY2(added.first().startsWith(cannotWrite) && added.first().size() > cannotWrite.size(),
+                 qPrintable(added.first()));
+        QCOMPARE(orangeLogLines(&window).last(), added.first());
         QVERIFY(window.savedProgramPath().isEmpty());
     }
 };
