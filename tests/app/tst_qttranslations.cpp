@@ -20,6 +20,10 @@ class QtTranslationsTest : public QObject
     Q_OBJECT
 
 private slots:
+    // Each test starts in English, whatever an earlier one left installed, so that each
+    // passes alone and in any order.
+    void init() { QVERIFY(applyLanguage(Language::English)); }
+
     void theLocaleIsNotChinese()
     {
         QVERIFY(QLocale::system().language() != QLocale::Chinese);

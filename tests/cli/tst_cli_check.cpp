@@ -117,6 +117,70 @@ private slots:
                               {"text", "地址设置错误，超出文件范围"}}));
     }
 
+    // Every kind of finding check names, each from a pair that holds just that fault, with
+    // the word its JSON gives it.
+    void eachKindOfFindingHasItsWord_data()
+    {
+        QTest::addColumn<QByteArray>("config");
+        QTest::addColumn<QByteArray>("imageHex");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QJsonValue>("parameter");
+        const QByteArray byte = "type=uint8_t\nsizeof=1\nvalue=0";
+        const QJsonValue first = QJsonObject{{"number", 1}, {"name", "a"}, {"variable", "a"}};
+        const QJsonValue second = QJsonObject{{"number", 2}, {"name", "b"}, {"variable", "b"}};
+        QTest::newRow("the tabs line cut at 260 bytes")
+            << pairConfig({"var=a 0\nname=a\n" + byte},
+                          "tabs=" + QByteArray(300, 'T') + "|B\ntab1param=1\ntab2param=1\n")
+            << QByteArray("00") << "tabs-line-cut" << QJsonValue();
+        QTest::newRow("a tab's list cut at 260 bytes")
+            << pairConfig({"var=a 0\nname=a\n" + byte},
+                          "tabs=A\ntab1param=" + QByteArray("1,").repeated(130) + "1\n")
+            << QByteArray("00") << "tab-list-cut" << QJsonValue();
+        QTest::newRow("a value the type cannot hold")
+            << pairConfig({"var=a 0\nname=a\ntype=uint8_t\nsizeof=1\nvalue=0x1FF"})
+            << QByteArray("ff") << "value-changed-by-loading" << first;
+        QTest::newRow("a value outside its range")
+            << pairConfig({"var=a 0\nname=a\ntype=uint16_t\nsizeof=2\nvalue=9000\nrange=100~6000"})
+            << QByteArray("2823") << "out-of-range" << first;
+        QTest::newRow("the image holds another value")
+            << pairConfig({"var=a 0\nname=a\ntype=uint16_t\nsizeof=2\nvalue=4000"})
+            << QByteArray("b80b") << "image-differs" << first;
+        QTest::newRow("bytes past the image's end")
+            << pairConfig({"var=a 2\nname=a\ntype=uint32_t\nsizeof=4\nvalue=0"})
+            << QByteArray("00000000") << "past-image-end" << first;
+        QTest::newRow("two parameters sharing bytes")
+            << pairConfig({"var=a 0\nname=a\ntype=uint16_t\nsizeof=2\nvalue=0",
+                           "var=b 1\nname=b\n" + byte})
+            << QByteArray("0000") << "overlap" << second;
+        QTest::newRow("a sizeof that is not the type's")
+            << pairConfig({"var=a 0\nname=a\ntype=float\nsizeof=2\nvalue=0"}) << QByteArray("0000")
+            << "size-mismatch" << first;
+        QTest::newRow("a parameter no tab lists")
+            << pairConfig({"var=a 0\nname=a\n" + byte, "var=b 1\nname=b\n" + byte},
+                          "tabs=A\ntab1param=1\n")
+            << QByteArray("0000") << "not-on-any-tab" << second;
+    }
+
+    void eachKindOfFindingHasItsWord()
+    {
+        QFETCH(QByteArray, config);
+        QFETCH(QByteArray, imageHex);
+        QFETCH(QString, kind);
+        QFETCH(QJsonValue, parameter);
+        m_files.write("kind.ini", config);
+        m_files.write("kind.bin", QByteArray::fromHex(imageHex));
+        const CliResult result =
+            runTool({"check", "--json", "kind.bin", "kind.ini"}, m_files.folder());
+        COMPARE_STATUS(result, 1);
+        const QJsonArray findings = result.json().value("findings").toArray();
+        QCOMPARE(findings.size(), 1);
+        const QJsonObject finding = findings.first().toObject();
+        QCOMPARE(finding.value("kind").toString(), kind);
+        QCOMPARE(finding.value("parameter"), parameter);
+        QVERIFY(!finding.value("message").toString().isEmpty());
+        QVERIFY(!finding.value("text").toString().isEmpty());
+    }
+
     void aFileThatCannotBeReadIsStatusThree_data()
     {
         QTest::addColumn<QString>("program");
