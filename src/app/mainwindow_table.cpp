@@ -4,6 +4,7 @@
 
 #include "mainwindowform.h"
 #include "messages.h"
+#include "usersettings.h"
 
 #include "editor/editorpages.h"
 #include "editor/projecttable.h"
@@ -14,18 +15,12 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QSettings>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString tableViewKey = QStringLiteral("editor/tableView");
-
-QSettings settings()
-{
-    return QSettings(QStringLiteral("Torvane"), QStringLiteral("Torvane"));
-}
 
 } // namespace
 
@@ -63,9 +58,9 @@ void MainWindow::setUpTable(QWidget *toolRow, QHBoxLayout *toolLayout)
     connect(m_onlyDifferentBox, &QCheckBox::toggled, this, &MainWindow::applyFilter);
     connect(m_tableViewButton, &QPushButton::toggled, this, [this](bool shown) {
         showTable(shown);
-        settings().setValue(tableViewKey, shown);
+        userSettings().setValue(tableViewKey, shown);
     });
-    m_tableViewButton->setChecked(settings().value(tableViewKey, false).toBool());
+    m_tableViewButton->setChecked(userSettings().value(tableViewKey, false).toBool());
 }
 
 bool MainWindow::tableShown() const

@@ -14,6 +14,7 @@
 #include "dialoganswerer.h"
 #include "savingfixture.h"
 #include "windowdriver.h"
+#include "windowparts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -50,11 +51,6 @@ QByteArray longConfig()
 QPushButton *button(const MainWindow &window, const char *name)
 {
     return window.findChild<QPushButton *>(QLatin1String(name));
-}
-
-QWidget *editorOf(const MainWindow &window, int index)
-{
-    return window.editor()->editorsOf(index).value(0);
 }
 
 // The table's cell of the parameter (0-based) and column, as the view shows it.
