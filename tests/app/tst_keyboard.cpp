@@ -9,6 +9,7 @@
 
 #include "savingfixture.h"
 #include "windowdriver.h"
+#include "windowparts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,11 +24,6 @@
 #include <QUndoStack>
 
 namespace {
-
-QWidget *editorOf(const MainWindow &window, int index)
-{
-    return window.editor()->editorsOf(index).value(0);
-}
 
 QLineEdit *searchField(const MainWindow &window)
 {

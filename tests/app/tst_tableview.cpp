@@ -12,6 +12,7 @@
 #include "project/projectmodel.h"
 
 #include "dialoganswerer.h"
+#include "prompttext.h"
 #include "savingfixture.h"
 #include "windowdriver.h"
 #include "windowparts.h"
@@ -290,8 +291,8 @@ private slots:
         clickButton(&window, "pushButton_Reference");
         VERIFY_ALL_ANSWERED(answerer);
         QCOMPARE(answerer.messageTexts(),
-                 QStringList{QStringLiteral("<p style='line-height:30px'>不能设为参考: "
-                                            "参数个数不同: 本项目 5 个, 参考文件 4 个</p>")});
+                 QStringList{promptParagraph(
+                     QStringLiteral("不能设为参考: 参数个数不同: 本项目 5 个, 参考文件 4 个"))});
         QVERIFY(!window.reference().isSet());
         QCOMPARE(window.table()->tableModel()->columnCount(), 11);
     }
