@@ -181,6 +181,14 @@ Program</translation>
         <source>程序文件格式 %1</source>
         <translation>Program file format %1</translation>
     </message>
+    <message>
+        <source>程序文件: </source>
+        <translation>Program file: </translation>
+    </message>
+    <message>
+        <source>参数文件: </source>
+        <translation>Parameter file: </translation>
+    </message>
 </context>
 <context>
     <name>OptionValue</name>
@@ -333,6 +341,29 @@ Program</translation>
     <message>
         <source>只看已修改</source>
         <translation>Changed only</translation>
+    </message>
+</context>
+<context>
+    <name>StartRequest</name>
+    <message>
+        <source>找不到文件 %1</source>
+        <translation>no file %1</translation>
+    </message>
+    <message>
+        <source>%1 是文件夹</source>
+        <translation>%1 is a folder</translation>
+    </message>
+    <message>
+        <source>不认识的选项 %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>需要程序文件和参数文件两个文件, 给出了 %1 个</source>
+        <translation>give the program file and the parameter file, two files; %1 given</translation>
+    </message>
+    <message>
+        <source>已忽略命令行参数 %1: %2</source>
+        <translation>Command line arguments ignored %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -1,9 +1,10 @@
 #include "language.h"
 
+#include "usersettings.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QPointer>
-#include <QSettings>
 #include <QTranslator>
 
 namespace {
@@ -13,11 +14,6 @@ const QString languageKey = QStringLiteral("language");
 Language current = Language::Chinese;
 // Owned by the application object, so that they go with it.
 QPointer<QTranslator> installed;
-
-QSettings settings()
-{
-    return QSettings(QStringLiteral("Torvane"), QStringLiteral("Torvane"));
-}
 
 // Qt's Chinese from Qt's translations folder; our English from the catalogue built in.
 QTranslator *loadTranslator(Language language)
@@ -66,10 +62,11 @@ Language currentLanguage()
 
 Language savedLanguage()
 {
-    return languageFromCode(settings().value(languageKey).toString()).value_or(Language::Chinese);
+    return languageFromCode(userSettings().value(languageKey).toString())
+        .value_or(Language::Chinese);
 }
 
 void saveLanguage(Language language)
 {
-    settings().setValue(languageKey, languageCode(language));
+    userSettings().setValue(languageKey, languageCode(language));
 }

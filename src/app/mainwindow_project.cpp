@@ -162,12 +162,12 @@ void MainWindow::showPair()
         paths << label + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
     };
     if (g_openState == OpenState::allIsOpen && m_projectLoaded) {
-        name(QStringLiteral("程序文件: "), m_programPath);
-        name(QStringLiteral("参数文件: "), m_configPath);
+        name(tr("程序文件: "), m_programPath);
+        name(tr("参数文件: "), m_configPath);
     } else if (g_openState == OpenState::programIsOpen) {
-        name(QStringLiteral("程序文件: "), m_programPath);
+        name(tr("程序文件: "), m_programPath);
     } else if (g_openState == OpenState::configIsOpen) {
-        name(QStringLiteral("参数文件: "), m_configPath);
+        name(tr("参数文件: "), m_configPath);
     }
     m_pairLabel->setText(names.join(QStringLiteral(" · ")));
     m_pairLabel->setToolTip(paths.join(QLatin1Char('\n')));

@@ -28,6 +28,7 @@ void applyStyle()
 
 namespace {
 
+// A text marked with QT_TRANSLATE_NOOP in the context "StartRequest", in the window's language.
 QString translated(const char *text)
 {
     return QCoreApplication::translate("StartRequest", text);
@@ -39,9 +40,9 @@ QString unusableFileReason(const QString &path)
 {
     const QFileInfo file(path);
     if (!file.exists())
-        return translated("找不到文件 %1").arg(path);
+        return translated(QT_TRANSLATE_NOOP("StartRequest", "找不到文件 %1")).arg(path);
     if (file.isDir())
-        return translated("%1 是文件夹").arg(path);
+        return translated(QT_TRANSLATE_NOOP("StartRequest", "%1 是文件夹")).arg(path);
     return QString();
 }
 
@@ -83,13 +84,15 @@ StartRequest readStartRequest(QCommandLineParser &parser, const QStringList &arg
 
     request.ignoredArguments = arguments.mid(1).join(QLatin1Char(' '));
     if (!parsed && !parser.unknownOptionNames().isEmpty()) {
-        request.ignoredBecause = translated("不认识的选项 %1")
+        request.ignoredBecause = translated(QT_TRANSLATE_NOOP("StartRequest", "不认识的选项 %1"))
                                      .arg(parser.unknownOptionNames().join(QStringLiteral(", ")));
     } else if (!parsed) {
         request.ignoredBecause = parser.errorText();
     } else if (files.size() != 2) {
         request.ignoredBecause =
-            translated("需要程序文件和参数文件两个文件, 给出了 %1 个").arg(files.size());
+            translated(
+                QT_TRANSLATE_NOOP("StartRequest", "需要程序文件和参数文件两个文件, 给出了 %1 个"))
+                .arg(files.size());
     } else if (const QString reason = unusableFileReason(files.at(0)); !reason.isEmpty()) {
         request.ignoredBecause = reason;
     } else if (const QString reason = unusableFileReason(files.at(1)); !reason.isEmpty()) {
@@ -108,9 +111,10 @@ std::unique_ptr<MainWindow> createMainWindow(const StartRequest &request)
         return std::make_unique<MainWindow>(request.programPath, request.configPath);
     auto window = std::make_unique<MainWindow>();
     if (!request.ignoredArguments.isEmpty()) {
-        window->appendLog(Messages::instruction(translated("已忽略命令行参数 %1: %2")
-                                                    .arg(request.ignoredArguments.toHtmlEscaped(),
-                                                         request.ignoredBecause.toHtmlEscaped())));
+        window->appendLog(Messages::instruction(
+            translated(QT_TRANSLATE_NOOP("StartRequest", "已忽略命令行参数 %1: %2"))
+                .arg(request.ignoredArguments.toHtmlEscaped(),
+                     request.ignoredBecause.toHtmlEscaped())));
     }
     return window;
 }
