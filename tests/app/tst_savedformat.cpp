@@ -6,6 +6,7 @@
 #include "image/crc16.h"
 
 #include "dialoganswerer.h"
+#include "prompttext.h"
 #include "savingfixture.h"
 #include "sreccat.h"
 #include "testfiles.h"
@@ -110,8 +111,7 @@ private slots:
         saving.acceptProposalWithSuffix(out.path(), suffix).answerMessageBox();
         clickButton(&window, "pushButton_SaveProgram");
         VERIFY_ALL_ANSWERED(saving);
-        QCOMPARE(saving.messageTexts(),
-                 QStringList{QStringLiteral("<p style='line-height:30px'>保存成功</p>")});
+        QCOMPARE(saving.messageTexts(), QStringList{promptParagraph(QStringLiteral("保存成功"))});
         const QString saved = onlyFileIn(out.path(), QStringLiteral("*") + suffix);
         QVERIFY(saved.contains(formatCrc16(crc16(image))));
         QVERIFY(logLines(&window).contains(QStringLiteral("程序文件格式 ") + formatName));
@@ -140,10 +140,9 @@ private slots:
         clickButton(&window, "pushButton_SaveProgram");
         VERIFY_ALL_ANSWERED(saving);
         QCOMPARE(saving.messageTexts(),
-                 QStringList{QStringLiteral(
-                     "<p style='line-height:30px'>程序数据起始地址 0x08007000 不是参数文件的 "
-                     "base_addr 0x08000000, 不能保存为 bin 文件, 请选择 hex 或 S-record 文件名"
-                     "</p>")});
+                 QStringList{promptParagraph(QStringLiteral(
+                     "程序数据起始地址 0x08007000 不是参数文件的 "
+                     "base_addr 0x08000000, 不能保存为 bin 文件, 请选择 hex 或 S-record 文件名"))});
         QVERIFY(QDir(out.path()).isEmpty());
         QVERIFY(window.savedProgramPath().isEmpty());
     }
@@ -187,8 +186,7 @@ private slots:
         clickButton(&window, "pushButton_SaveProgram");
         VERIFY_ALL_ANSWERED(second);
         QCOMPARE(second.messageTexts(),
-                 QStringList{QStringLiteral("<p style='line-height:30px'>无法写入 ") + companion +
-                             QStringLiteral("</p>")});
+                 QStringList{promptParagraph(QStringLiteral("无法写入 ") + companion)});
         QVERIFY(!QFileInfo::exists(image));
         QCOMPARE(QFileInfo::exists(target), !dangling);
         if (!dangling)
@@ -232,8 +230,7 @@ private slots:
         clickButton(&window, "pushButton_SaveProgram");
         VERIFY_ALL_ANSWERED(saving);
         QCOMPARE(saving.messageTexts(),
-                 QStringList{QStringLiteral("<p style='line-height:30px'>读回校验失败 ") + changed +
-                             QStringLiteral("</p>")});
+                 QStringList{promptParagraph(QStringLiteral("读回校验失败 ") + changed)});
     }
 };
 
