@@ -13,10 +13,11 @@ ProjectTableFilter::ProjectTableFilter(ProjectTableModel *table, QObject *parent
     connect(table, &QAbstractItemModel::modelReset, this, &ProjectTableFilter::forgetKeys);
     connect(table, &QAbstractItemModel::columnsInserted, this, &ProjectTableFilter::forgetKeys);
     connect(table, &QAbstractItemModel::columnsRemoved, this, &ProjectTableFilter::forgetKeys);
+    // Before the proxy's own too: its reset filters every row of the new project.
+    connect(table, &QAbstractItemModel::modelReset, this, &ProjectTableFilter::gatherSearchTexts);
     setSourceModel(table);
     // A value edited, or a reference set, sorts and filters its row again at once.
     setDynamicSortFilter(true);
-    connect(table, &QAbstractItemModel::modelReset, this, &ProjectTableFilter::gatherSearchTexts);
     gatherSearchTexts();
 }
 
@@ -28,7 +29,6 @@ void ProjectTableFilter::gatherSearchTexts()
         for (const ParamInfo &param : model->params())
             m_searchTexts.append(ParameterSearch::searchTextOf(param));
     }
-    invalidateFilter();
 }
 
 void ProjectTableFilter::setFilter(const QString &query, bool onlyChanged,
@@ -61,7 +61,7 @@ ProjectTableFilter::CachedKey ProjectTableFilter::cachedKey(int row, int section
 
 void ProjectTableFilter::updateKeys(const QModelIndex &first, const QModelIndex &last)
 {
-    if (m_keySection < 0)
+    if (m_keySection < 0 || m_keys.size() != size_t(m_table->rowCount()))
         return;
     for (int row = first.row(); row <= last.row(); ++row)
         m_keys[size_t(row)] = cachedKey(row, m_keySection);
@@ -69,7 +69,11 @@ void ProjectTableFilter::updateKeys(const QModelIndex &first, const QModelIndex 
 
 bool ProjectTableFilter::lessThan(const QModelIndex &left, const QModelIndex &right) const
 {
-    if (m_keySection != left.column()) {
+    // While columns come and go, the proxy may ask about a column that is not there.
+    if (!left.isValid() || !right.isValid())
+        return QSortFilterProxyModel::lessThan(left, right);
+    // The keys of another column, or of rows counted before a change, are made again.
+    if (m_keySection != left.column() || m_keys.size() != size_t(m_table->rowCount())) {
         m_keys.clear();
         m_keys.reserve(size_t(m_table->rowCount()));
         for (int row = 0; row < m_table->rowCount(); ++row)
