@@ -55,10 +55,72 @@ Compared file: %2</translation>
     </message>
 </context>
 <context>
+    <name>Comparison</name>
+    <message>
+        <source>类型不支持, 未比较</source>
+        <translation>Type not supported, not compared</translation>
+    </message>
+    <message>
+        <source>另一文件中没有此参数</source>
+        <translation>Not in the other file</translation>
+    </message>
+    <message>
+        <source>另一文件中此参数的变量为 %1</source>
+        <translation>The other file&apos;s variable is %1</translation>
+    </message>
+    <message>
+        <source>另一文件中此参数的类型为 %1</source>
+        <translation>The other file&apos;s type is %1</translation>
+    </message>
+    <message>
+        <source>sizeof 不是 1, 2 或 4, 无法从程序读取</source>
+        <translation>sizeof is not 1, 2 or 4: cannot be read from the program</translation>
+    </message>
+    <message>
+        <source>超出另一程序文件的范围</source>
+        <translation>Beyond the end of the other program file</translation>
+    </message>
+    <message>
+        <source>程序中的值超出类型 %1</source>
+        <translation>The program&apos;s value does not fit type %1</translation>
+    </message>
+</context>
+<context>
+    <name>EditorPages</name>
+    <message>
+        <source>恢复原值</source>
+        <translation>Revert</translation>
+    </message>
+    <message>
+        <source>全部恢复</source>
+        <translation>Revert All</translation>
+    </message>
+</context>
+<context>
     <name>FindingsDialog</name>
     <message>
         <source>参数文件</source>
         <translation>Parameter file</translation>
+    </message>
+    <message>
+        <source>标签页 %1</source>
+        <translation>Tab %1</translation>
+    </message>
+    <message>
+        <source>标签页列表</source>
+        <translation>Tab list</translation>
+    </message>
+    <message>
+        <source>检查结果</source>
+        <translation>Findings</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>问题</source>
+        <translation>Problem</translation>
     </message>
 </context>
 <context>
@@ -189,6 +251,267 @@ Program</translation>
         <source>参数文件: </source>
         <translation>Parameter file: </translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Torvane</translation>
+    </message>
+    <message numerus="yes">
+        <source>检查发现 %n 个问题, 详见“检查结果”</source>
+        <translation>
+            <numerusform>The check found %n problem; see “Findings”</numerusform>
+            <numerusform>The check found %n problems; see “Findings”</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>检查结果 (%1)</source>
+        <translation>Findings (%1)</translation>
+    </message>
+    <message>
+        <source>从程序读取</source>
+        <translation>Take from Program</translation>
+    </message>
+    <message>
+        <source>全部从程序读取</source>
+        <translation>Take All from Program</translation>
+    </message>
+    <message>
+        <source>参数文件或程序文件(%1)</source>
+        <translation>Parameter or program files(%1)</translation>
+    </message>
+    <message>
+        <source>比较文件</source>
+        <translation>Compare with File</translation>
+    </message>
+    <message>
+        <source>param_count配置错误，ini文件不完整</source>
+        <translation>param_count is wrong: the ini file is incomplete</translation>
+    </message>
+    <message>
+        <source>采用比较文件的值</source>
+        <translation>Take values from the compared file</translation>
+    </message>
+    <message>
+        <source>读回校验失败 </source>
+        <translation>Read-back check failed: </translation>
+    </message>
+    <message>
+        <source>参数 %1 · 已修改 %2 · 无效 %3</source>
+        <translation>Parameters %1 · changed %2 · invalid %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>有 %n 个参数的修改尚未保存, 是否先保存?</source>
+        <translation>
+            <numerusform>%n parameter has changes not saved. Save first?</numerusform>
+            <numerusform>%n parameters have changes not saved. Save first?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>保存程序</source>
+        <translation>Save Program</translation>
+    </message>
+    <message>
+        <source>保存参数</source>
+        <translation>Save Config</translation>
+    </message>
+    <message>
+        <source>放弃修改</source>
+        <translation>Discard Changes</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>无法读取</source>
+        <translation>unreadable</translation>
+    </message>
+    <message>
+        <source>程序文件 %1 (CRC16: %2) 不含当前修改的参数值。&lt;br&gt;要先保存程序, 还是烧写这个文件?</source>
+        <translation>The program file %1 (CRC16: %2) does not hold the values as changed.&lt;br&gt;Save the program first, or flash this file?</translation>
+    </message>
+    <message>
+        <source>先保存程序</source>
+        <translation>Save Program First</translation>
+    </message>
+    <message>
+        <source>烧写此文件</source>
+        <translation>Flash This File</translation>
+    </message>
+    <message>
+        <source>重新载入模板程序和参数文件</source>
+        <translation>Load the template program and parameter file again</translation>
+    </message>
+    <message>
+        <source>打开程序文件 (Ctrl+O)</source>
+        <translation>Open a program file (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>打开参数文件 (Ctrl+Shift+O)</source>
+        <translation>Open a parameter file (Ctrl+Shift+O)</translation>
+    </message>
+    <message>
+        <source>把参数写入程序并另存 (Ctrl+Shift+S)</source>
+        <translation>Write the values into the program and save it as a new file (Ctrl+Shift+S)</translation>
+    </message>
+    <message>
+        <source>把参数另存为参数文件 (Ctrl+S)</source>
+        <translation>Save the values as a parameter file (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>用烧写程序烧写已保存的程序文件 (F5)</source>
+        <translation>Flash the saved program file with the flash programmer (F5)</translation>
+    </message>
+    <message>
+        <source>比较文件...</source>
+        <translation>Compare...</translation>
+    </message>
+    <message>
+        <source>与另一个参数文件或程序文件比较参数值</source>
+        <translation>Compare the values with another parameter file or program file</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>请先打开文件！</source>
+        <translation>Open the files first.</translation>
+    </message>
+    <message>
+        <source>开始烧写程序文件</source>
+        <translation>Flashing program file</translation>
+    </message>
+    <message>
+        <source>未找到烧写程序 zentaburn</source>
+        <translation>Flash programmer zentaburn not found</translation>
+    </message>
+    <message>
+        <source>无法启动烧写程序 </source>
+        <translation>Cannot start the flash programmer </translation>
+    </message>
+    <message>
+        <source>程序文件已打开, 接下来请打开参数文件</source>
+        <translation>The program file is open; open its parameter file next.</translation>
+    </message>
+    <message>
+        <source>已选择程序文件</source>
+        <translation>Program file chosen</translation>
+    </message>
+    <message>
+        <source>请打开参数文件</source>
+        <translation>Open the parameter file</translation>
+    </message>
+    <message>
+        <source>参数文件已打开, 接下来请打开程序文件</source>
+        <translation>The parameter file is open; open its program file next.</translation>
+    </message>
+    <message>
+        <source>已选择参数文件</source>
+        <translation>Parameter file chosen</translation>
+    </message>
+    <message>
+        <source>请打开程序文件</source>
+        <translation>Open the program file</translation>
+    </message>
+    <message>
+        <source>新建参数文件</source>
+        <translation>New parameter file</translation>
+    </message>
+    <message>
+        <source>打开参数文件</source>
+        <translation>Parameter file opened</translation>
+    </message>
+    <message>
+        <source>芯片型号</source>
+        <translation>Chip series</translation>
+    </message>
+    <message>
+        <source>地址设置错误，超出文件范围</source>
+        <translation>An address is wrong: it lies beyond the end of the file</translation>
+    </message>
+    <message>
+        <source>新建程序文件</source>
+        <translation>New program file</translation>
+    </message>
+    <message>
+        <source>打开程序文件</source>
+        <translation>Program file opened</translation>
+    </message>
+    <message>
+        <source>程序文件格式 %1, 数据起始地址 0x%2, 展开后 %3 字节</source>
+        <translation>Program file format %1, data from 0x%2, %3 bytes unpacked</translation>
+    </message>
+    <message>
+        <source>程序数据起始地址 0x%1 与参数文件的 base_addr 0x%2 不同, 参数按绝对地址定位</source>
+        <translation>The program data starts at 0x%1, not at the parameter file&apos;s base_addr 0x%2: parameters are placed by their absolute addresses</translation>
+    </message>
+    <message>
+        <source>程序文件CRC16:</source>
+        <translation>Program file CRC16:</translation>
+    </message>
+    <message>
+        <source>无法写入 </source>
+        <translation>Cannot write </translation>
+    </message>
+    <message>
+        <source>保存 hex 文件... 【】</source>
+        <translation>Save hex file...</translation>
+    </message>
+    <message>
+        <source>保存 S-record 文件... 【】</source>
+        <translation>Save S-record file...</translation>
+    </message>
+    <message>
+        <source>保存 bin 文件... 【】</source>
+        <translation>Save bin file...</translation>
+    </message>
+    <message>
+        <source>保存 ini 文件... 【】</source>
+        <translation>Save ini file...</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>所选文件和当前程序的 cksum 不一致，请重新选择</source>
+        <translation>The chosen file&apos;s cksum differs from the current program&apos;s; choose another name</translation>
+    </message>
+    <message>
+        <source>无法打开 </source>
+        <translation>Cannot open </translation>
+    </message>
+    <message>
+        <source>保存程序文件</source>
+        <translation>Program file saved</translation>
+    </message>
+    <message>
+        <source>文件名中的 cksum 为展开后程序映像的 CRC16: 0x</source>
+        <translation>The cksum in the file name is the CRC16 of the unpacked program image: 0x</translation>
+    </message>
+    <message>
+        <source>参数值无效: </source>
+        <translation>Invalid value: </translation>
+    </message>
+    <message>
+        <source>保存参数文件</source>
+        <translation>Parameter file saved</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>无法打开:</source>
+        <translation>Cannot open: </translation>
+    </message>
+    <message>
+        <source>请先打开程序文件和参数文件！</source>
+        <translation>Open a program file and its parameter file first.</translation>
+    </message>
 </context>
 <context>
     <name>OptionValue</name>
@@ -205,6 +528,155 @@ Program</translation>
     </message>
 </context>
 <context>
+    <name>Problem</name>
+    <message numerus="yes">
+        <source> 等 %n 个</source>
+        <translation>
+            <numerusform> and more, %n in all</numerusform>
+            <numerusform> and more, %n in all</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>值为空, 载入为 %1</source>
+        <translation>Empty value, loaded as %1</translation>
+    </message>
+    <message>
+        <source>值 %1 超出类型 %2, 载入为 %3</source>
+        <translation>Value %1 does not fit type %2, loaded as %3</translation>
+    </message>
+    <message>
+        <source>负值 %1 载入为 %2</source>
+        <translation>Negative value %1 loaded as %2</translation>
+    </message>
+    <message>
+        <source>值 %1 不是数字, 载入为 %2</source>
+        <translation>Value %1 is not a number, loaded as %2</translation>
+    </message>
+    <message>
+        <source>值 %1 不在选项中</source>
+        <translation>Value %1 is not one of the options</translation>
+    </message>
+    <message>
+        <source>标签页列表超过 %1 字节被截断</source>
+        <translation>Tab list longer than %1 bytes, cut</translation>
+    </message>
+    <message>
+        <source>标签页列表超过 %1 字节被截断, 丢失标签页 %2</source>
+        <translation>Tab list longer than %1 bytes, cut; tabs lost: %2</translation>
+    </message>
+    <message>
+        <source>标签页 %1 的参数列表超过 %2 字节被截断, 丢失参数 %3</source>
+        <translation>Parameter list of tab %1 longer than %2 bytes, cut; parameters lost: %3</translation>
+    </message>
+    <message>
+        <source>超出范围 %1~%2: %3</source>
+        <translation>Value out of range %1~%2: %3</translation>
+    </message>
+    <message>
+        <source>程序中的值 %1 与参数文件的值 %2 不同</source>
+        <translation>The program holds %1, the parameter file %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>有 %n 字节超出程序文件末尾</source>
+        <translation>
+            <numerusform>%n byte lies past the end of the program file</numerusform>
+            <numerusform>%n bytes lie past the end of the program file</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>与参数 %1 的字节重叠</source>
+        <translation>Overlaps the bytes of parameter %1</translation>
+    </message>
+    <message>
+        <source>sizeof 为 %1, 类型 %2 应为 %3</source>
+        <translation>sizeof is %1, type %2 takes %3</translation>
+    </message>
+    <message>
+        <source>不在任何标签页中, 不会被保存</source>
+        <translation>On no tab, so never saved</translation>
+    </message>
+    <message>
+        <source>记录的校验和不对</source>
+        <translation>Wrong record checksum</translation>
+    </message>
+    <message>
+        <source>含有非十六进制字符</source>
+        <translation>Holds a character that is not hexadecimal</translation>
+    </message>
+    <message>
+        <source>记录比其长度字段短</source>
+        <translation>Record shorter than its length field</translation>
+    </message>
+    <message>
+        <source>记录格式错误</source>
+        <translation>Malformed record</translation>
+    </message>
+    <message>
+        <source>未知的记录类型</source>
+        <translation>Unknown record type</translation>
+    </message>
+    <message>
+        <source>与前面的记录地址重叠且数据不同</source>
+        <translation>Overlaps an earlier record with other data</translation>
+    </message>
+    <message>
+        <source>程序映像超过 64 MiB (含空隙)</source>
+        <translation>Program image larger than 64 MiB (gaps included)</translation>
+    </message>
+    <message>
+        <source>数据超出 32 位地址范围</source>
+        <translation>Data beyond the 32-bit address range</translation>
+    </message>
+    <message>
+        <source>缺少文件结束记录</source>
+        <translation>End-of-file record missing</translation>
+    </message>
+    <message>
+        <source>记录计数与数据记录数不符</source>
+        <translation>Record count does not match the data records</translation>
+    </message>
+    <message>
+        <source>结束记录之后还有内容</source>
+        <translation>Content after the end record</translation>
+    </message>
+    <message>
+        <source>没有任何记录</source>
+        <translation>No records</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>File does not exist</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>Not a regular file</translation>
+    </message>
+    <message>
+        <source>文件过大</source>
+        <translation>File too large</translation>
+    </message>
+    <message>
+        <source>无法打开</source>
+        <translation>Cannot open</translation>
+    </message>
+    <message>
+        <source>读取失败</source>
+        <translation>Read failed</translation>
+    </message>
+    <message>
+        <source>文件是 UTF-16 编码, 请另存为 UTF-8</source>
+        <translation>The file is UTF-16; save it as UTF-8</translation>
+    </message>
+    <message>
+        <source>写入失败</source>
+        <translation>Write failed</translation>
+    </message>
+    <message>
+        <source>第 %1 行: </source>
+        <translation>Line %1: </translation>
+    </message>
+</context>
+<context>
     <name>ProblemText</name>
     <message>
         <source>是符号链接, 不写入链接</source>
@@ -217,10 +689,6 @@ Program</translation>
 </context>
 <context>
     <name>ProjectTableModel</name>
-    <message>
-        <source> (不在选项中)</source>
-        <translation> (not an option)</translation>
-    </message>
     <message>
         <source>类型不支持</source>
         <translation>Type not supported</translation>
@@ -306,11 +774,35 @@ Program</translation>
     <name>ReadBack</name>
     <message>
         <source>读回 %1 字节, 写入的是 %2 字节</source>
-        <translation>%1 bytes read back, %2 were written</translation>
+        <translation>%1 bytes read back, %2 written</translation>
     </message>
     <message>
         <source>文件偏移 0x%1 处的字节与写入的不同</source>
         <translation>the file&apos;s bytes differ from those written at offset 0x%1</translation>
+    </message>
+    <message>
+        <source>无法读回: %1</source>
+        <translation>Cannot read back: %1</translation>
+    </message>
+    <message>
+        <source>校验和为 %1, 与文件名中的 %2 不符</source>
+        <translation>Checksum %1 does not match %2 in the file name</translation>
+    </message>
+    <message>
+        <source>参数 %1 的字节读回为 %2, 写入的是 %3</source>
+        <translation>Parameter %1 bytes read back as %2, written as %3</translation>
+    </message>
+    <message>
+        <source>偏移 0x%1 处的字节与写入的不同</source>
+        <translation>The byte at offset 0x%1 differs from the one written</translation>
+    </message>
+    <message>
+        <source>读回的 params_count 无效</source>
+        <translation>params_count read back is invalid</translation>
+    </message>
+    <message>
+        <source>参数 %1 读回的值 %2 与写入的 %3 不同</source>
+        <translation>Parameter %1 read back as %2, written as %3</translation>
     </message>
 </context>
 <context>
@@ -330,6 +822,43 @@ Program</translation>
     <message>
         <source>程序文件中读不到本项目的任何参数值</source>
         <translation>The program file holds none of this project&apos;s values</translation>
+    </message>
+</context>
+<context>
+    <name>RowLook</name>
+    <message>
+        <source>不是可选的值</source>
+        <translation>not one of the options</translation>
+    </message>
+    <message>
+        <source>不是 %1 的数值 (0~%2)</source>
+        <translation>not a %1 number (0~%2)</translation>
+    </message>
+    <message>
+        <source>不是 %1 的数值</source>
+        <translation>not a %1 number</translation>
+    </message>
+    <message>
+        <source>变量 %1 @ 0x%2</source>
+        <translation>Variable %1 @ 0x%2</translation>
+    </message>
+    <message>
+        <source>不支持的类型 &quot;%1&quot;: 此值保持原样, 不会被保存</source>
+        <translation>Unsupported type &quot;%1&quot;: the value stays as it is and is never saved</translation>
+    </message>
+    <message>
+        <source>原值 %1</source>
+        <translation>Loaded value %1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveRecord</name>
+    <message numerus="yes">
+        <source>另有 %n 项修改</source>
+        <translation>
+            <numerusform>%n more change</numerusform>
+            <numerusform>%n more changes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -364,6 +893,29 @@ Program</translation>
     <message>
         <source>已忽略命令行参数 %1: %2</source>
         <translation>Command line arguments ignored %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ValueEdits</name>
+    <message>
+        <source>修改 %1</source>
+        <translation>Edit %1</translation>
+    </message>
+    <message>
+        <source>选择 %1</source>
+        <translation>Choose %1</translation>
+    </message>
+    <message>
+        <source>范围检查 %1</source>
+        <translation>Range check %1</translation>
+    </message>
+    <message>
+        <source>恢复原值 %1</source>
+        <translation>Revert %1</translation>
+    </message>
+    <message>
+        <source>全部恢复</source>
+        <translation>Revert All</translation>
     </message>
 </context>
 </TS>

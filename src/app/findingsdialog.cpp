@@ -3,6 +3,7 @@
 #include "project/paircheck.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -15,10 +16,10 @@ QString subjectOf(const QVector<ParamInfo> &params, const Finding &finding)
     if (finding.param >= 0)
         return QStringLiteral("#%1 %2").arg(finding.param + 1).arg(params.at(finding.param).name);
     if (finding.tab >= 0)
-        return QStringLiteral("标签页 %1").arg(finding.tab + 1);
+        return FindingsDialog::tr("标签页 %1").arg(finding.tab + 1);
     if (finding.kind == FindingKind::NotAParameterFile)
         return FindingsDialog::tr("参数文件");
-    return QStringLiteral("标签页列表");
+    return FindingsDialog::tr("标签页列表");
 }
 
 QTableWidgetItem *plainItem(const QString &text)
@@ -33,10 +34,8 @@ QTableWidgetItem *plainItem(const QString &text)
 FindingsDialog::FindingsDialog(QWidget *parent) : QDialog(parent), m_table(new QTableWidget(this))
 {
     setObjectName(QStringLiteral("findingsDialog"));
-    setWindowTitle(QStringLiteral("检查结果"));
     m_table->setObjectName(QStringLiteral("tableWidget_Findings"));
     m_table->setColumnCount(2);
-    m_table->setHorizontalHeaderLabels({QStringLiteral("参数"), QStringLiteral("问题")});
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->verticalHeader()->hide();
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -53,6 +52,20 @@ FindingsDialog::FindingsDialog(QWidget *parent) : QDialog(parent), m_table(new Q
             emit parameterChosen(index);
     });
     connect(m_table, &QTableWidget::cellClicked, m_table, &QTableWidget::cellActivated);
+    retranslate();
+}
+
+void FindingsDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+void FindingsDialog::retranslate()
+{
+    setWindowTitle(tr("检查结果"));
+    m_table->setHorizontalHeaderLabels({tr("参数"), tr("问题")});
 }
 
 void FindingsDialog::showFindings(const QVector<Finding> &findings,

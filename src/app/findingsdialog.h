@@ -23,6 +23,11 @@ public:
 signals:
     void parameterChosen(int index);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslate();
+
     QTableWidget *m_table;
 };

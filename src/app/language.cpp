@@ -11,16 +11,16 @@ namespace {
 
 const QString languageKey = QStringLiteral("language");
 
-Language current = Language::Chinese;
+WindowLanguage current = WindowLanguage::Chinese;
 // Owned by the application object, so that they go with it.
 QPointer<QTranslator> installed;
 
 // Qt's Chinese from Qt's translations folder; our English from the catalogue built in.
-QTranslator *loadTranslator(Language language)
+QTranslator *loadTranslator(WindowLanguage language)
 {
     auto *translator = new QTranslator(QCoreApplication::instance());
     const bool loaded =
-        language == Language::Chinese
+        language == WindowLanguage::Chinese
             ? translator->load(QStringLiteral("qtbase_zh_CN"),
                                QLibraryInfo::location(QLibraryInfo::TranslationsPath))
             : translator->load(QStringLiteral(":/i18n/torvane_en.qm"));
@@ -32,21 +32,21 @@ QTranslator *loadTranslator(Language language)
 
 } // namespace
 
-QString languageCode(Language language)
+QString languageCode(WindowLanguage language)
 {
-    return language == Language::English ? QStringLiteral("en") : QStringLiteral("zh");
+    return language == WindowLanguage::English ? QStringLiteral("en") : QStringLiteral("zh");
 }
 
-std::optional<Language> languageFromCode(const QString &code)
+std::optional<WindowLanguage> languageFromCode(const QString &code)
 {
-    for (const Language language : {Language::Chinese, Language::English}) {
+    for (const WindowLanguage language : {WindowLanguage::Chinese, WindowLanguage::English}) {
         if (code.compare(languageCode(language), Qt::CaseInsensitive) == 0)
             return language;
     }
     return std::nullopt;
 }
 
-bool applyLanguage(Language language)
+bool applyLanguage(WindowLanguage language)
 {
     Q_INIT_RESOURCE(translations);
     delete installed;
@@ -55,18 +55,18 @@ bool applyLanguage(Language language)
     return installed && QCoreApplication::installTranslator(installed);
 }
 
-Language currentLanguage()
+WindowLanguage currentLanguage()
 {
     return current;
 }
 
-Language savedLanguage()
+WindowLanguage savedLanguage()
 {
     return languageFromCode(userSettings().value(languageKey).toString())
-        .value_or(Language::Chinese);
+        .value_or(WindowLanguage::Chinese);
 }
 
-void saveLanguage(Language language)
+void saveLanguage(WindowLanguage language)
 {
     userSettings().setValue(languageKey, languageCode(language));
 }

@@ -8,11 +8,12 @@ LanguageSwitch::LanguageSwitch(QWidget *parent) : QComboBox(parent)
 {
     setObjectName(QStringLiteral("comboBox_Language"));
     setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    addItem(QStringLiteral("中文"), QVariant::fromValue(static_cast<int>(Language::Chinese)));
-    addItem(QStringLiteral("English"), QVariant::fromValue(static_cast<int>(Language::English)));
+    addItem(QStringLiteral("中文"), QVariant::fromValue(static_cast<int>(WindowLanguage::Chinese)));
+    addItem(QStringLiteral("English"),
+            QVariant::fromValue(static_cast<int>(WindowLanguage::English)));
     showCurrentLanguage();
     connect(this, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
-        const auto language = static_cast<Language>(itemData(index).toInt());
+        const auto language = static_cast<WindowLanguage>(itemData(index).toInt());
         if (language == currentLanguage())
             return;
         applyLanguage(language);

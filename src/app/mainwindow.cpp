@@ -62,20 +62,6 @@ MainWindow::~MainWindow()
     delete m_form;
 }
 
-void MainWindow::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    QMainWindow::changeEvent(event);
-}
-
-void MainWindow::retranslate()
-{
-    m_form->retranslateUi(this);
-    // Marked while something is unsaved.
-    setWindowTitle(windowTitle() + QStringLiteral("[*]"));
-}
-
 void MainWindow::appendLog(QString message)
 {
     m_form->textBrowser->append(Messages::logLine(QDateTime::currentDateTime(), message));
@@ -84,8 +70,7 @@ void MainWindow::appendLog(QString message)
 
 void MainWindow::prompt(const QString &message)
 {
-    QMessageBox::warning(this, QStringLiteral("提示"), message, QMessageBox::Ok,
-                         QMessageBox::NoButton);
+    QMessageBox::warning(this, tr("提示"), message, QMessageBox::Ok, QMessageBox::NoButton);
 }
 
 QString MainWindow::applicationDir() const

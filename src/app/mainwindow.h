@@ -11,6 +11,7 @@
 #include <functional>
 
 class EditorPages;
+class QAction;
 class FindingsDialog;
 class MainWindowForm;
 class ProjectModel;
@@ -90,13 +91,14 @@ private slots:
 
 private:
     // What differs between Open Program and Open Config.
+    // The texts are the untranslated sources, translated where they are shown.
     struct PairFileKind
     {
-        QString openState;   // the state after picking this file first
-        QString alreadyOpen; // the refusal while that state lasts
-        QStringList nameFilters;
-        QString chosenLabel;
-        QString nextFile;
+        QString openState;       // the state after picking this file first
+        const char *alreadyOpen; // the refusal while that state lasts
+        QStringList (*nameFilters)();
+        const char *chosenLabel;
+        const char *nextFile;
         // The file of this kind that completes a pair begun with the other file.
         QString (*partnerOf)(const QString &otherPath);
     };
@@ -104,6 +106,8 @@ private:
     static const PairFileKind &configFile();
 
     void setUp();
+    // An undo and a redo action in the current language, in place of those before.
+    void makeUndoActions();
     // Puts every text of the window in the current language, the form's included.
     void retranslate();
     void openPair(const QString &programPath, const QString &configPath);
@@ -153,6 +157,8 @@ private:
 
     // Shows what the check of the pair on show found: marks, the log line, 检查结果.
     void showFindings(const QVector<Finding> &findings);
+    // The findings' count on their button, their texts on the rows and in 检查结果.
+    void showFindingTexts();
     void openFindings();
     void takeValuesFromImage(const QVector<int> &indexes);
     void compareWithFile();
@@ -167,6 +173,8 @@ private:
     // The table view and the reference: the button that swaps the table and the pages, the
     // reference's buttons and filter, and the table following the project on show.
     void setUpTable(QWidget *toolRow, QHBoxLayout *toolLayout);
+    // The table's buttons in the current language.
+    void retranslateTable();
     void showTable(bool shown);
     void showProjectInTable();
     void applyFilter();
@@ -188,6 +196,8 @@ private:
     bool m_projectLoaded = false;
 
     QUndoStack *m_undoStack;
+    QAction *m_undoAction = nullptr;
+    QAction *m_redoAction = nullptr;
     ValueEdits *m_edits = nullptr;
     SearchBar *m_searchBar;
     QLabel *m_statusLabel;
@@ -202,10 +212,12 @@ private:
     QVector<Finding> m_findings;
     FindingsDialog *m_findingsDialog;
     QPushButton *m_findingsButton;
+    QPushButton *m_compareButton;
     std::function<void()> m_beforeReadBack;
 
     ProjectTable *m_table;
     QPushButton *m_tableViewButton;
+    QPushButton *m_referenceButton;
     QPushButton *m_clearReferenceButton;
     QCheckBox *m_onlyDifferentBox;
     Reference m_reference;

@@ -39,12 +39,7 @@ bool isParameterFilePath(const QString &path)
 void MainWindow::showFindings(const QVector<Finding> &findings)
 {
     m_findings = findings;
-    const QHash<int, QStringList> notes = findingTextsByParameter(m_findings);
-    m_editor->setNotes(notes);
-    m_table->setNotes(notes);
-    m_findingsButton->setText(QStringLiteral("检查结果 (%1)").arg(m_findings.size()));
-    m_findingsButton->setEnabled(!m_findings.isEmpty());
-    m_findingsDialog->showFindings(m_findings, m_model ? m_model->params() : QVector<ParamInfo>());
+    showFindingTexts();
     if (m_findings.isEmpty()) {
         m_findingsDialog->hide();
         return;
@@ -54,7 +49,17 @@ void MainWindow::showFindings(const QVector<Finding> &findings)
     if (m_findings.first().kind == FindingKind::NotAParameterFile)
         appendLog(Messages::instruction(m_findings.first().text.toHtmlEscaped()));
     appendLog(Messages::instruction(
-        QStringLiteral("检查发现 %1 个问题, 详见“检查结果”").arg(m_findings.size())));
+        tr("检查发现 %n 个问题, 详见“检查结果”", nullptr, m_findings.size())));
+}
+
+void MainWindow::showFindingTexts()
+{
+    const QHash<int, QStringList> notes = findingTextsByParameter(m_findings);
+    m_editor->setNotes(notes);
+    m_table->setNotes(notes);
+    m_findingsButton->setText(tr("检查结果 (%1)").arg(m_findings.size()));
+    m_findingsButton->setEnabled(!m_findings.isEmpty());
+    m_findingsDialog->showFindings(m_findings, m_model ? m_model->params() : QVector<ParamInfo>());
 }
 
 void MainWindow::openFindings()
@@ -72,7 +77,7 @@ void MainWindow::takeValuesFromImage(const QVector<int> &indexes)
         if (image.ok() && image.bits != m_model->value(index))
             values.append({index, image.bits});
     }
-    m_edits->setValues(QStringLiteral("从程序读取"), values);
+    m_edits->setValues(tr("从程序读取"), values);
 }
 
 void MainWindow::addRowActions(QMenu *menu, int index)
@@ -81,10 +86,10 @@ void MainWindow::addRowActions(QMenu *menu, int index)
     const ImageValue image =
         imageValue(param, m_model->project().image, m_model->project().imageBase);
     menu->addSeparator();
-    QAction *one = menu->addAction(QStringLiteral("从程序读取"), this,
-                                   [this, index] { takeValuesFromImage({index}); });
+    QAction *one =
+        menu->addAction(tr("从程序读取"), this, [this, index] { takeValuesFromImage({index}); });
     one->setEnabled(image.ok() && image.bits != m_model->value(index));
-    menu->addAction(QStringLiteral("全部从程序读取"), this, [this] {
+    menu->addAction(tr("全部从程序读取"), this, [this] {
         QVector<int> all(m_model->paramCount());
         std::iota(all.begin(), all.end(), 0);
         takeValuesFromImage(all);
@@ -93,12 +98,13 @@ void MainWindow::addRowActions(QMenu *menu, int index)
 
 QString MainWindow::chooseOtherFile(const QString &title)
 {
-    return QFileDialog::getOpenFileName(this, title, dialogFolder(m_configPath),
-                                        (QStringList{QStringLiteral("参数文件或程序文件(*.ini ") +
-                                                         programFileGlobs() + QLatin1Char(')'),
-                                                     QStringLiteral("ini file(*.ini)")} +
-                                         programFileFilters())
-                                            .join(QStringLiteral(";;")));
+    return QFileDialog::getOpenFileName(
+        this, title, dialogFolder(m_configPath),
+        (QStringList{
+             tr("参数文件或程序文件(%1)").arg(QStringLiteral("*.ini ") + programFileGlobs()),
+             QStringLiteral("ini file(*.ini)")} +
+         programFileFilters())
+            .join(QStringLiteral(";;")));
 }
 
 bool MainWindow::readOtherFile(const QString &path, Comparison *comparison,
@@ -132,20 +138,20 @@ void MainWindow::compareWithFile()
 {
     if (!canSave())
         return;
-    const QString path = chooseOtherFile(QStringLiteral("比较文件"));
+    const QString path = chooseOtherFile(tr("比较文件"));
     Comparison comparison;
     ReferenceLoad reference;
     if (path.isEmpty() || !readOtherFile(path, &comparison, &reference))
         return;
     if (!comparison.countValid) {
-        prompt(Messages::promptText(QStringLiteral("param_count配置错误，ini文件不完整")));
+        prompt(Messages::promptText(tr("param_count配置错误，ini文件不完整")));
         return;
     }
     CompareDialog dialog(isParameterFilePath(path) ? m_configPath : m_programPath, path, comparison,
                          this);
     const int result = dialog.exec();
     if (result == QDialog::Accepted)
-        m_edits->setValues(QStringLiteral("采用比较文件的值"), dialog.takenValues());
+        m_edits->setValues(tr("采用比较文件的值"), dialog.takenValues());
     else if (result == CompareDialog::SetAsReference)
         setReference(reference);
 }
@@ -159,13 +165,13 @@ void MainWindow::logSaveRecord()
 bool MainWindow::provenByReadBack(const QVector<ReadBackFailure> &failures)
 {
     for (const ReadBackFailure &failure : failures) {
-        appendLog(Messages::instruction(QStringLiteral("读回校验失败 ") +
+        appendLog(Messages::instruction(tr("读回校验失败 ") +
                                         QDir::toNativeSeparators(failure.path).toHtmlEscaped() +
                                         QStringLiteral(": ") + failure.text.toHtmlEscaped()));
     }
     if (failures.isEmpty())
         return true;
-    prompt(Messages::promptText(QStringLiteral("读回校验失败 "),
-                                QDir::toNativeSeparators(failures.first().path)));
+    prompt(
+        Messages::promptText(tr("读回校验失败 "), QDir::toNativeSeparators(failures.first().path)));
     return false;
 }

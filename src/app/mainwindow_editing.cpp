@@ -36,7 +36,7 @@ namespace {
 // chosen (the last answer, cancel, for Escape and closing the box).
 int ask(QWidget *parent, const QString &text, const QStringList &answers)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("提示"), text, QMessageBox::NoButton,
+    QMessageBox box(QMessageBox::Question, MainWindow::tr("提示"), text, QMessageBox::NoButton,
                     parent);
     QVector<QAbstractButton *> buttons;
     for (int i = 0; i < answers.size(); ++i) {
@@ -55,13 +55,8 @@ int ask(QWidget *parent, const QString &text, const QStringList &answers)
 
 void MainWindow::setUpEditing()
 {
+    // Its actions come with the window's texts.
     m_undoStack = new QUndoStack(this);
-    QAction *undo = m_undoStack->createUndoAction(this, QStringLiteral("撤销"));
-    undo->setShortcuts(QKeySequence::Undo);
-    QAction *redo = m_undoStack->createRedoAction(this, QStringLiteral("重做"));
-    redo->setShortcuts(
-        {QKeySequence(Qt::CTRL + Qt::Key_Y), QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_Z)});
-    addActions({undo, redo});
 
     // Above the pages: the search, then the check's findings and the comparison.
     auto *toolRow = new QWidget(m_form->widget_Tab);
@@ -69,19 +64,18 @@ void MainWindow::setUpEditing()
     toolLayout->setContentsMargins(0, 0, 0, 0);
     m_searchBar = new SearchBar(toolRow);
     toolLayout->addWidget(m_searchBar, 1);
-    m_findingsButton = new QPushButton(QStringLiteral("检查结果"), toolRow);
+    m_findingsButton = new QPushButton(toolRow);
     m_findingsButton->setObjectName(QStringLiteral("pushButton_Findings"));
     m_findingsButton->setEnabled(false);
     toolLayout->addWidget(m_findingsButton);
-    auto *compareButton = new QPushButton(QStringLiteral("比较文件..."), toolRow);
-    compareButton->setObjectName(QStringLiteral("pushButton_Compare"));
-    compareButton->setToolTip(QStringLiteral("与另一个参数文件或程序文件比较参数值"));
-    toolLayout->addWidget(compareButton);
+    m_compareButton = new QPushButton(toolRow);
+    m_compareButton->setObjectName(QStringLiteral("pushButton_Compare"));
+    toolLayout->addWidget(m_compareButton);
     setUpTable(toolRow, toolLayout);
     m_form->verticalLayout_4->insertWidget(0, toolRow);
     m_findingsDialog = new FindingsDialog(this);
     connect(m_findingsButton, &QPushButton::clicked, this, &MainWindow::openFindings);
-    connect(compareButton, &QPushButton::clicked, this, &MainWindow::compareWithFile);
+    connect(m_compareButton, &QPushButton::clicked, this, &MainWindow::compareWithFile);
     connect(m_findingsDialog, &FindingsDialog::parameterChosen, m_editor, &EditorPages::showEditor);
     m_editor->setRowActions([this](QMenu *menu, int index) { addRowActions(menu, index); });
     connect(m_searchBar, &SearchBar::filterChanged, this, &MainWindow::applyFilter);
@@ -125,28 +119,22 @@ void MainWindow::setUpEditing()
     showChangeState();
 }
 
+// The buttons' tooltips, which name these shortcuts, are set with the window's other texts.
 void MainWindow::setUpButtons()
 {
     const struct
     {
         QPushButton *button;
-        const char *toolTip;
         QKeySequence shortcut;
     } buttons[] = {
-        {m_form->pushButton_NewProject, "重新载入模板程序和参数文件", QKeySequence()},
-        {m_form->pushButton_OpenProgram, "打开程序文件 (Ctrl+O)",
-         QKeySequence(Qt::CTRL + Qt::Key_O)},
-        {m_form->pushButton_OpenConfig, "打开参数文件 (Ctrl+Shift+O)",
-         QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_O)},
-        {m_form->pushButton_SaveProgram, "把参数写入程序并另存 (Ctrl+Shift+S)",
-         QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_S)},
-        {m_form->pushButton_SaveConfig, "把参数另存为参数文件 (Ctrl+S)",
-         QKeySequence(Qt::CTRL + Qt::Key_S)},
-        {m_form->pushButton_AutoProgram, "用烧写程序烧写已保存的程序文件 (F5)",
-         QKeySequence(Qt::Key_F5)},
+        {m_form->pushButton_NewProject, QKeySequence()},
+        {m_form->pushButton_OpenProgram, QKeySequence(Qt::CTRL + Qt::Key_O)},
+        {m_form->pushButton_OpenConfig, QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_O)},
+        {m_form->pushButton_SaveProgram, QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_S)},
+        {m_form->pushButton_SaveConfig, QKeySequence(Qt::CTRL + Qt::Key_S)},
+        {m_form->pushButton_AutoProgram, QKeySequence(Qt::Key_F5)},
     };
     for (const auto &entry : buttons) {
-        entry.button->setToolTip(QString::fromUtf8(entry.toolTip));
         entry.button->setShortcut(entry.shortcut);
         // Enter presses a focused button, as Space does.
         entry.button->setAutoDefault(true);
@@ -188,7 +176,7 @@ QString MainWindow::statusText() const
     // Only the project on show is counted: once a new pair is begun, none is.
     if (!m_model || !m_editor->model())
         return QString();
-    return QStringLiteral("参数 %1 · 已修改 %2 · 无效 %3")
+    return tr("参数 %1 · 已修改 %2 · 无效 %3")
         .arg(m_model->paramCount())
         .arg(m_model->changedCount())
         .arg(m_model->invalidCount());
@@ -217,11 +205,9 @@ bool MainWindow::mayDiscardChanges()
     const int unsaved = m_model->countDifferences(m_savedValues);
     if (unsaved == 0)
         return true;
-    switch (ask(this,
-                Messages::promptText(
-                    QStringLiteral("有 %1 个参数的修改尚未保存, 是否先保存?").arg(unsaved)),
-                {QStringLiteral("保存程序"), QStringLiteral("保存参数"), QStringLiteral("放弃修改"),
-                 QStringLiteral("取消")})) {
+    switch (ask(
+        this, Messages::promptText(tr("有 %n 个参数的修改尚未保存, 是否先保存?", nullptr, unsaved)),
+        {tr("保存程序"), tr("保存参数"), tr("放弃修改"), tr("取消")})) {
     case 0:
         return saveProgram();
     case 1:
@@ -242,15 +228,13 @@ bool MainWindow::mayFlash(QString *path)
     // image's, as its name carries it.
     const ProgramFile file =
         readProgramFile(*path, imageFormatOf(*path), m_model->project().table.baseAddr);
-    const QString checksum = file.ok() ? QStringLiteral("0x") + formatCrc16(crc16(file.image.bytes))
-                                       : QStringLiteral("无法读取");
+    const QString checksum =
+        file.ok() ? QStringLiteral("0x") + formatCrc16(crc16(file.image.bytes)) : tr("无法读取");
     const QString question =
-        QStringLiteral("程序文件 ") + QDir::toNativeSeparators(*path).toHtmlEscaped() +
-        QStringLiteral(" (CRC16: ") + checksum +
-        QStringLiteral(") 不含当前修改的参数值。<br>要先保存程序, 还是烧写这个文件?");
-    switch (
-        ask(this, Messages::promptText(question),
-            {QStringLiteral("先保存程序"), QStringLiteral("烧写此文件"), QStringLiteral("取消")})) {
+        tr("程序文件 %1 (CRC16: %2) 不含当前修改的参数值。<br>要先保存程序, 还是烧写这个文件?")
+            .arg(QDir::toNativeSeparators(*path).toHtmlEscaped(), checksum);
+    switch (ask(this, Messages::promptText(question),
+                {tr("先保存程序"), tr("烧写此文件"), tr("取消")})) {
     case 0:
         if (!saveProgram())
             return false;

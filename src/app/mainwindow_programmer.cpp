@@ -23,7 +23,7 @@ void MainWindow::on_pushButton_AutoProgram_clicked()
     }
     // After a failed load the pair named is not what the window shows.
     if (!m_projectLoaded) {
-        prompt(Messages::promptText(QStringLiteral("请先打开文件！")));
+        prompt(Messages::promptText(tr("请先打开文件！")));
         return;
     }
     const QString chipSeries = m_model->project().table.chipSeries;
@@ -43,7 +43,7 @@ void MainWindow::on_pushButton_AutoProgram_clicked()
                 .arg(QDir::toNativeSeparators(path).toHtmlEscaped())));
         return;
     }
-    appendLog(Messages::colouredValue(QStringLiteral("开始烧写程序文件"), Messages::green,
+    appendLog(Messages::colouredValue(tr("开始烧写程序文件"), Messages::green,
                                       QDir::toNativeSeparators(path)));
     QString handler;
     QString error;
@@ -51,12 +51,11 @@ void MainWindow::on_pushButton_AutoProgram_clicked()
     case ProgrammerStart::Started:
         break;
     case ProgrammerStart::NotInstalled:
-        appendLog(Messages::instruction(QStringLiteral("未找到烧写程序 zentaburn")));
+        appendLog(Messages::instruction(tr("未找到烧写程序 zentaburn")));
         break;
     case ProgrammerStart::FailedToStart:
         appendLog(Messages::instruction(
-            QStringLiteral("无法启动烧写程序 ") +
-            QDir::toNativeSeparators(handler).toHtmlEscaped() +
+            tr("无法启动烧写程序 ") + QDir::toNativeSeparators(handler).toHtmlEscaped() +
             (error.isEmpty() ? QString() : QStringLiteral(": ") + error.toHtmlEscaped())));
         break;
     }

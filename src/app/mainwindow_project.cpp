@@ -39,12 +39,9 @@ void MainWindow::on_pushButton_NewProject_clicked()
 const MainWindow::PairFileKind &MainWindow::programFile()
 {
     static const MainWindow::PairFileKind kind{
-        OpenState::programIsOpen,
-        QStringLiteral("程序文件已打开, 接下来请打开参数文件"),
-        programFileFilters(),
-        QStringLiteral("已选择程序文件"),
-        QStringLiteral("请打开参数文件"),
-        programPartnerOf};
+        OpenState::programIsOpen,     QT_TR_NOOP("程序文件已打开, 接下来请打开参数文件"),
+        programFileFilters,           QT_TR_NOOP("已选择程序文件"),
+        QT_TR_NOOP("请打开参数文件"), programPartnerOf};
     return kind;
 }
 
@@ -52,10 +49,10 @@ const MainWindow::PairFileKind &MainWindow::configFile()
 {
     static const MainWindow::PairFileKind kind{
         OpenState::configIsOpen,
-        QStringLiteral("参数文件已打开, 接下来请打开程序文件"),
-        {QStringLiteral("ini file(*.ini)")},
-        QStringLiteral("已选择参数文件"),
-        QStringLiteral("请打开程序文件"),
+        QT_TR_NOOP("参数文件已打开, 接下来请打开程序文件"),
+        [] { return QStringList{QStringLiteral("ini file(*.ini)")}; },
+        QT_TR_NOOP("已选择参数文件"),
+        QT_TR_NOOP("请打开程序文件"),
         configPartnerOf};
     return kind;
 }
@@ -84,7 +81,7 @@ void MainWindow::openPair(const QString &programPath, const QString &configPath)
 void MainWindow::openPairFile(QString &path, const PairFileKind &kind)
 {
     if (g_openState == kind.openState) {
-        prompt(Messages::promptText(kind.alreadyOpen));
+        prompt(Messages::promptText(tr(kind.alreadyOpen)));
         return;
     }
     const QString chosen = chooseExistingFile(kind, path);
@@ -93,7 +90,7 @@ void MainWindow::openPairFile(QString &path, const PairFileKind &kind)
     const bool startsPair = m_startNewPair;
     acceptPairFile(path, kind, chosen);
     if (startsPair)
-        appendLog(Messages::instruction(kind.nextFile));
+        appendLog(Messages::instruction(tr(kind.nextFile)));
 }
 
 // A file picked for the pair: it starts a new pair or completes the one begun.
@@ -115,7 +112,8 @@ void MainWindow::acceptPairFile(QString &path, const PairFileKind &kind, const Q
 QString MainWindow::chooseExistingFile(const PairFileKind &kind, const QString &path)
 {
     QFileDialog dialog(this, Qt::Dialog);
-    dialog.setNameFilters(kind.nameFilters);
+    const QStringList nameFilters = kind.nameFilters();
+    dialog.setNameFilters(nameFilters);
     dialog.setViewMode(QFileDialog::Detail);
     dialog.setFileMode(QFileDialog::ExistingFile);
     // The second file of a pair is looked for beside the first, and proposed when one of
@@ -127,10 +125,10 @@ QString MainWindow::chooseExistingFile(const PairFileKind &kind, const QString &
     if (!folder.isEmpty())
         dialog.setDirectory(folder);
     // Once a HEX or S-record file was opened, every program file is offered first.
-    if (kind.nameFilters.size() > 1 &&
+    if (nameFilters.size() > 1 &&
         (m_recordFileOpened ||
          (!partner.isEmpty() && imageFormatOf(partner) != ImageFormat::Binary)))
-        dialog.selectNameFilter(kind.nameFilters.at(1));
+        dialog.selectNameFilter(nameFilters.at(1));
     if (!partner.isEmpty())
         dialog.selectFile(partner);
     if (dialog.exec() != QDialog::Accepted)
@@ -147,7 +145,7 @@ void MainWindow::startPairWith(QString &path, const PairFileKind &kind)
     showFindings({});
     showChangeState();
     path = QDir::toNativeSeparators(path);
-    appendLog(Messages::colouredValue(kind.chosenLabel, Messages::green, path));
+    appendLog(Messages::colouredValue(tr(kind.chosenLabel), Messages::green, path));
     m_startNewPair = false;
     g_openState = kind.openState;
     showPair();
@@ -200,24 +198,23 @@ bool MainWindow::loadParameterFile(const PairLoad &load)
         return false;
     }
     if (m_isNewProject) {
-        appendLog(QStringLiteral("新建参数文件"));
+        appendLog(tr("新建参数文件"));
     } else {
         m_configPath = QDir::toNativeSeparators(m_configPath);
-        appendLog(
-            Messages::colouredValue(QStringLiteral("打开参数文件"), Messages::green, m_configPath));
+        appendLog(Messages::colouredValue(tr("打开参数文件"), Messages::green, m_configPath));
     }
-    appendLog(Messages::colouredValue(QStringLiteral("芯片型号"), Messages::green,
-                                      load.project.table.chipSeries));
+    appendLog(
+        Messages::colouredValue(tr("芯片型号"), Messages::green, load.project.table.chipSeries));
     if (load.problem != LoadProblem::ParamCountInvalid)
         return true;
-    prompt(Messages::promptText(QStringLiteral("param_count配置错误，ini文件不完整")));
+    prompt(Messages::promptText(tr("param_count配置错误，ini文件不完整")));
     const ParameterTable &table = load.project.table;
     if (table.tooLarge)
-        appendLog(Messages::instruction(
-            tr("参数文件声明 %1 个参数, 含 %2 个段, 超过上限 %3, 未加载")
-                .arg(quint32(table.paramCount))
-                .arg(table.sectionCount)
-                .arg(maxParameterSections)));
+        appendLog(
+            Messages::instruction(tr("参数文件声明 %1 个参数, 含 %2 个段, 超过上限 %3, 未加载")
+                                      .arg(quint32(table.paramCount))
+                                      .arg(table.sectionCount)
+                                      .arg(maxParameterSections)));
     return false;
 }
 
@@ -231,31 +228,30 @@ bool MainWindow::loadProgramFile(const PairLoad &load)
     }
     m_programData = load.project.image;
     if (load.problem == LoadProblem::AddressOutsideImage) {
-        prompt(Messages::promptText(QStringLiteral("地址设置错误，超出文件范围")));
+        prompt(Messages::promptText(tr("地址设置错误，超出文件范围")));
         return false;
     }
     if (m_isNewProject) {
-        appendLog(QStringLiteral("新建程序文件"));
+        appendLog(tr("新建程序文件"));
     } else {
         m_programPath = QDir::toNativeSeparators(m_programPath);
-        appendLog(Messages::colouredValue(QStringLiteral("打开程序文件"), Messages::purple,
-                                          m_programPath));
+        appendLog(Messages::colouredValue(tr("打开程序文件"), Messages::purple, m_programPath));
     }
     const Project &project = load.project;
     if (project.imageFormat != ImageFormat::Binary) {
         // The checksum, as the saved names', is of the flat image the records make.
-        appendLog(QStringLiteral("程序文件格式 %1, 数据起始地址 0x%2, 展开后 %3 字节")
+        appendLog(tr("程序文件格式 %1, 数据起始地址 0x%2, 展开后 %3 字节")
                       .arg(imageFormatName(project.imageFormat))
                       .arg(project.imageBase, 8, 16, QLatin1Char('0'))
                       .arg(m_programData.size()));
         if (project.imageBase != project.table.baseAddr)
-            appendLog(Messages::instruction(
-                QStringLiteral("程序数据起始地址 0x%1 与参数文件的 base_addr 0x%2 不同, "
-                               "参数按绝对地址定位")
-                    .arg(project.imageBase, 8, 16, QLatin1Char('0'))
-                    .arg(project.table.baseAddr, 8, 16, QLatin1Char('0'))));
+            appendLog(
+                Messages::instruction(tr("程序数据起始地址 0x%1 与参数文件的 base_addr 0x%2 不同, "
+                                         "参数按绝对地址定位")
+                                          .arg(project.imageBase, 8, 16, QLatin1Char('0'))
+                                          .arg(project.table.baseAddr, 8, 16, QLatin1Char('0'))));
     }
-    appendLog(Messages::colouredValue(QStringLiteral("程序文件CRC16:"), Messages::purple,
+    appendLog(Messages::colouredValue(tr("程序文件CRC16:"), Messages::purple,
                                       QStringLiteral("0x") + formatCrc16(crc16(m_programData))));
     return true;
 }

@@ -14,15 +14,21 @@
 #include "project/projectsave.h"
 #include "project/readback.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
 
 namespace {
 
+QString cannotWriteLabel()
+{
+    return QCoreApplication::translate("MainWindow", "无法写入 ");
+}
+
 QString cannotWrite(const QString &path)
 {
-    return Messages::promptText(QStringLiteral("无法写入 "), QDir::toNativeSeparators(path));
+    return Messages::promptText(cannotWriteLabel(), QDir::toNativeSeparators(path));
 }
 
 // The save dialog's title for a program file: a flat binary's as it always was.
@@ -32,11 +38,11 @@ QString savedFileTitle(ImageFormat format)
     case ImageFormat::Binary:
         break;
     case ImageFormat::IntelHex:
-        return QStringLiteral("保存 hex 文件... 【】");
+        return QCoreApplication::translate("MainWindow", "保存 hex 文件... 【】");
     case ImageFormat::SRecord:
-        return QStringLiteral("保存 S-record 文件... 【】");
+        return QCoreApplication::translate("MainWindow", "保存 S-record 文件... 【】");
     }
-    return QStringLiteral("保存 bin 文件... 【】");
+    return QCoreApplication::translate("MainWindow", "保存 bin 文件... 【】");
 }
 
 // The name a save dialog proposes, in the folder of the project's file.
@@ -62,7 +68,7 @@ bool MainWindow::saveConfig()
     if (!canSave() || !editorValuesAreValid())
         return false;
     const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("保存 ini 文件... 【】"),
+        this, tr("保存 ini 文件... 【】"),
         inFolder(dialogFolder(m_configPath),
                  proposedConfigName(m_configPath, QDate::currentDate())),
         QStringLiteral("config file(*.ini)"));
@@ -78,7 +84,7 @@ bool MainWindow::saveConfig()
         return false;
     logSaveRecord();
     m_savedValues = m_model->values();
-    prompt(Messages::promptText(QStringLiteral("保存成功")));
+    prompt(Messages::promptText(tr("保存成功")));
     return true;
 }
 
@@ -88,7 +94,7 @@ bool MainWindow::saveProgram()
         return false;
     const std::optional<ProgramSave> save = programSave(*m_model, QDate::currentDate());
     if (!save) {
-        prompt(Messages::promptText(QStringLiteral("地址设置错误，超出文件范围")));
+        prompt(Messages::promptText(tr("地址设置错误，超出文件范围")));
         return false;
     }
     m_programData = save->program.bytes;
@@ -103,8 +109,7 @@ bool MainWindow::saveProgram()
     if (path.isNull())
         return false;
     if (checksumMismatch(path, checksum)) {
-        prompt(
-            Messages::promptText(QStringLiteral("所选文件和当前程序的 cksum 不一致，请重新选择")));
+        prompt(Messages::promptText(tr("所选文件和当前程序的 cksum 不一致，请重新选择")));
         return false;
     }
 
@@ -125,7 +130,7 @@ bool MainWindow::saveProgram()
         // prompt always showed it.
         prompt(result.failedPath == path && (result.status.problem == FileProblem::CannotOpen ||
                                              result.status.problem == FileProblem::NotRegularFile)
-                   ? Messages::promptText(QStringLiteral("无法打开 "), path)
+                   ? Messages::promptText(tr("无法打开 "), path)
                    : cannotWrite(result.failedPath));
         return false;
     case ProgramFilesStep::CompanionNotWritten:
@@ -139,12 +144,10 @@ bool MainWindow::saveProgram()
     // The image is on disk: it is what Auto Program hands over from now on, whatever
     // becomes of its companion parameter file.
     m_savedProgramPath = QDir::toNativeSeparators(path);
-    appendLog(Messages::colouredValue(QStringLiteral("保存程序文件"), Messages::green,
-                                      m_savedProgramPath));
+    appendLog(Messages::colouredValue(tr("保存程序文件"), Messages::green, m_savedProgramPath));
     if (result.format != ImageFormat::Binary || save->program.format != ImageFormat::Binary) {
         appendLog(tr("程序文件格式 %1").arg(imageFormatName(result.format)));
-        appendLog(QStringLiteral("文件名中的 cksum 为展开后程序映像的 CRC16: 0x") +
-                  formatCrc16(checksum));
+        appendLog(tr("文件名中的 cksum 为展开后程序映像的 CRC16: 0x") + formatCrc16(checksum));
     }
     if (result.step == ProgramFilesStep::CompanionNotWritten) {
         m_programValues = m_model->values();
@@ -158,15 +161,15 @@ bool MainWindow::saveProgram()
         return false;
     logSaveRecord();
     m_savedValues = m_programValues;
-    prompt(Messages::promptText(QStringLiteral("保存成功")));
+    prompt(Messages::promptText(tr("保存成功")));
     return true;
 }
 
 void MainWindow::logCannotWrite(const QString &path, const FileStatus &status)
 {
-    appendLog(Messages::instruction(
-        QStringLiteral("无法写入 ") + QDir::toNativeSeparators(path).toHtmlEscaped() +
-        QStringLiteral(": ") + fileProblemText(status).toHtmlEscaped()));
+    appendLog(
+        Messages::instruction(cannotWriteLabel() + QDir::toNativeSeparators(path).toHtmlEscaped() +
+                              QStringLiteral(": ") + fileProblemText(status).toHtmlEscaped()));
 }
 
 bool MainWindow::canSave()
@@ -176,7 +179,7 @@ bool MainWindow::canSave()
         return false;
     }
     if (!m_projectLoaded) {
-        prompt(Messages::promptText(QStringLiteral("请先打开文件！")));
+        prompt(Messages::promptText(tr("请先打开文件！")));
         return false;
     }
     return true;
@@ -190,8 +193,7 @@ bool MainWindow::editorValuesAreValid()
     if (invalid < 0)
         return true;
     m_editor->showEditor(invalid);
-    prompt(
-        Messages::promptText(QStringLiteral("参数值无效: "), m_model->params().at(invalid).name));
+    prompt(Messages::promptText(tr("参数值无效: "), m_model->params().at(invalid).name));
     return false;
 }
 
@@ -210,6 +212,6 @@ bool MainWindow::saveParameterFile(const QString &path)
 
 void MainWindow::logParameterFileSaved(const QString &path)
 {
-    appendLog(Messages::colouredValue(QStringLiteral("保存参数文件"), Messages::green,
+    appendLog(Messages::colouredValue(tr("保存参数文件"), Messages::green,
                                       QDir::toNativeSeparators(path)));
 }

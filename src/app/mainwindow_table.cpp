@@ -26,23 +26,21 @@ const QString tableViewKey = QStringLiteral("editor/tableView");
 
 void MainWindow::setUpTable(QWidget *toolRow, QHBoxLayout *toolLayout)
 {
-    auto *referenceButton = new QPushButton(tr("参考文件..."), toolRow);
-    referenceButton->setObjectName(QStringLiteral("pushButton_Reference"));
-    referenceButton->setToolTip(tr("把另一个参数文件或程序文件的值列为参考值"));
-    toolLayout->addWidget(referenceButton);
-    m_clearReferenceButton = new QPushButton(tr("清除参考"), toolRow);
+    m_referenceButton = new QPushButton(toolRow);
+    m_referenceButton->setObjectName(QStringLiteral("pushButton_Reference"));
+    toolLayout->addWidget(m_referenceButton);
+    m_clearReferenceButton = new QPushButton(toolRow);
     m_clearReferenceButton->setObjectName(QStringLiteral("pushButton_ClearReference"));
     m_clearReferenceButton->setEnabled(false);
     toolLayout->addWidget(m_clearReferenceButton);
-    m_onlyDifferentBox = new QCheckBox(tr("只看与参考不同"), toolRow);
+    m_onlyDifferentBox = new QCheckBox(toolRow);
     m_onlyDifferentBox->setObjectName(QStringLiteral("checkBox_OnlyDifferent"));
     m_onlyDifferentBox->setEnabled(false);
     m_onlyDifferentBox->setVisible(false);
     toolLayout->addWidget(m_onlyDifferentBox);
-    m_tableViewButton = new QPushButton(tr("表格视图"), toolRow);
+    m_tableViewButton = new QPushButton(toolRow);
     m_tableViewButton->setObjectName(QStringLiteral("pushButton_TableView"));
     m_tableViewButton->setCheckable(true);
-    m_tableViewButton->setToolTip(tr("在一张表格中显示全部参数"));
     toolLayout->addWidget(m_tableViewButton);
 
     // The table takes the pages' place; the pages stay built, bound and as they were.
@@ -50,7 +48,7 @@ void MainWindow::setUpTable(QWidget *toolRow, QHBoxLayout *toolLayout)
     m_table->setVisible(false);
     m_form->verticalLayout_4->addWidget(m_table);
 
-    connect(referenceButton, &QPushButton::clicked, this, &MainWindow::chooseReference);
+    connect(m_referenceButton, &QPushButton::clicked, this, &MainWindow::chooseReference);
     connect(m_clearReferenceButton, &QPushButton::clicked, this, [this] {
         clearReference();
         appendLog(tr("清除参考"));
@@ -61,6 +59,16 @@ void MainWindow::setUpTable(QWidget *toolRow, QHBoxLayout *toolLayout)
         userSettings().setValue(tableViewKey, shown);
     });
     m_tableViewButton->setChecked(userSettings().value(tableViewKey, false).toBool());
+}
+
+void MainWindow::retranslateTable()
+{
+    m_referenceButton->setText(tr("参考文件..."));
+    m_referenceButton->setToolTip(tr("把另一个参数文件或程序文件的值列为参考值"));
+    m_clearReferenceButton->setText(tr("清除参考"));
+    m_onlyDifferentBox->setText(tr("只看与参考不同"));
+    m_tableViewButton->setText(tr("表格视图"));
+    m_tableViewButton->setToolTip(tr("在一张表格中显示全部参数"));
 }
 
 bool MainWindow::tableShown() const

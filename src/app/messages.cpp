@@ -1,5 +1,7 @@
 #include "messages.h"
 
+#include <QCoreApplication>
+
 namespace Messages {
 
 QString colouredValue(const QString &label, const QString &colour, const QString &value)
@@ -31,7 +33,7 @@ QString promptText(const QString &label, const QString &value)
 
 QString cannotOpen(const QString &path, const QString &reason)
 {
-    QString text = QStringLiteral("无法打开:") + path.toHtmlEscaped();
+    QString text = QCoreApplication::translate("Messages", "无法打开:") + path.toHtmlEscaped();
     if (!reason.isEmpty())
         text += QStringLiteral("<br>") + reason.toHtmlEscaped();
     return promptText(text);
@@ -39,7 +41,7 @@ QString cannotOpen(const QString &path, const QString &reason)
 
 QString openBothFilesFirst()
 {
-    return promptText(QStringLiteral("请先打开程序文件和参数文件！"));
+    return promptText(QCoreApplication::translate("Messages", "请先打开程序文件和参数文件！"));
 }
 
 } // namespace Messages

@@ -119,11 +119,11 @@ std::unique_ptr<MainWindow> createMainWindow(const StartRequest &request)
     return window;
 }
 
-Language startLanguage(const QString &asked)
+WindowLanguage startLanguage(const QString &asked)
 {
     if (asked.isEmpty())
         return savedLanguage();
-    if (const std::optional<Language> language = languageFromCode(asked))
+    if (const std::optional<WindowLanguage> language = languageFromCode(asked))
         return *language;
     std::fprintf(stderr, "%s: no language \"%s\", give en or zh; it is ignored\n",
                  qPrintable(QCoreApplication::applicationName()), qPrintable(asked));

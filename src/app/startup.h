@@ -48,7 +48,7 @@ std::unique_ptr<MainWindow> createMainWindow(const StartRequest &request);
 // The language the window starts in: the one asked for on the command line, else the one
 // last picked in the window, else Chinese. A code that names no language is said on
 // standard error and passed over.
-Language startLanguage(const QString &asked);
+WindowLanguage startLanguage(const QString &asked);
 
 // Sets up the toolkit, shows the main window on the pair given or the template pair, and
 // runs the event loop until the window is closed; returns the event loop's exit code.

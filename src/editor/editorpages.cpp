@@ -365,10 +365,9 @@ void EditorPages::showRowMenu(const Row &row, const QPoint &globalPos)
     }
     const int index = row.index;
     QAction *revert =
-        menu.addAction(QStringLiteral("恢复原值"), this, [this, index] { m_edits->revert(index); });
+        menu.addAction(tr("恢复原值"), this, [this, index] { m_edits->revert(index); });
     revert->setEnabled(m_model->state(index) != m_model->loadedState(index));
-    QAction *revertAll =
-        menu.addAction(QStringLiteral("全部恢复"), m_edits, &ValueEdits::revertAll);
+    QAction *revertAll = menu.addAction(tr("全部恢复"), m_edits, &ValueEdits::revertAll);
     revertAll->setEnabled(m_model->changedCount() > 0);
     if (m_rowActions)
         m_rowActions(&menu, index);

@@ -5,6 +5,7 @@
 #include "projecttablemodel.h"
 #include "projecttableview.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QVBoxLayout>
 
@@ -79,4 +80,11 @@ bool ProjectTable::focusRow(bool forward)
     m_view->scrollTo(next);
     m_view->setFocus(Qt::ShortcutFocusReason);
     return true;
+}
+
+void ProjectTable::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_table->retranslate();
+    QWidget::changeEvent(event);
 }

@@ -38,6 +38,9 @@ public:
     ProjectTableModel *tableModel() const { return m_table; }
     ProjectTableFilter *filter() const { return m_filter; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     ProjectTableModel *m_table;
     ProjectTableFilter *m_filter;

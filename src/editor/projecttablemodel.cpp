@@ -166,6 +166,14 @@ int ProjectTableModel::columnCount(const QModelIndex &parent) const
     return m_reference ? columnCountWithReference : columnCountWithReference - 1;
 }
 
+void ProjectTableModel::retranslate()
+{
+    if (columnCount() > 0)
+        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    if (rowCount() > 0 && columnCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
 QVariant ProjectTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||

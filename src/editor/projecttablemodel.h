@@ -46,6 +46,8 @@ public:
     // The reference the values are held against, kept by the caller; null for none.
     void setReference(const Reference *reference);
     const Reference *reference() const { return m_reference; }
+    // Says that every header and cell changed, as their texts do with the language.
+    void retranslate();
 
     Column columnAt(int section) const;
     // The section of a column; -1 for the reference column while none is set.

@@ -5,6 +5,7 @@
 #include "project/projectmodel.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPalette>
@@ -19,13 +20,13 @@ QString invalidReason(const ParamInfo &param)
 {
     switch (valueFormOf(param)) {
     case ValueForm::Option:
-        return QStringLiteral("不是可选的值");
+        return QCoreApplication::translate("RowLook", "不是可选的值");
     case ValueForm::Number:
         if (isIntegerType(param.type))
-            return QStringLiteral("不是 %1 的数值 (0~%2)")
+            return QCoreApplication::translate("RowLook", "不是 %1 的数值 (0~%2)")
                 .arg(param.type)
                 .arg(typeMaximum(param.type));
-        return QStringLiteral("不是 %1 的数值").arg(param.type);
+        return QCoreApplication::translate("RowLook", "不是 %1 的数值").arg(param.type);
     case ValueForm::Unsupported:
         break;
     }
@@ -75,15 +76,18 @@ QString rowToolTip(const ProjectModel &model, int index, const QStringList &note
 {
     const ParamInfo &param = model.params().at(index);
     QStringList lines;
-    lines << QStringLiteral("变量 %1 @ 0x%2")
+    lines << QCoreApplication::translate("RowLook", "变量 %1 @ 0x%2")
                  .arg(param.varName)
                  .arg(param.address, 8, 16, QLatin1Char('0'));
     if (valueFormOf(param) == ValueForm::Unsupported) {
-        lines << QStringLiteral("不支持的类型 \"%1\": 此值保持原样, 不会被保存").arg(param.type);
+        lines << QCoreApplication::translate("RowLook",
+                                             "不支持的类型 \"%1\": 此值保持原样, 不会被保存")
+                     .arg(param.type);
     } else {
-        lines << QStringLiteral("原值 ") + (valueFormOf(param) == ValueForm::Option
-                                                ? labelledValueText(param, param.value)
-                                                : model.loadedText(index));
+        lines << QCoreApplication::translate("RowLook", "原值 %1")
+                     .arg(valueFormOf(param) == ValueForm::Option
+                              ? labelledValueText(param, param.value)
+                              : model.loadedText(index));
         if (!model.isValid(index))
             lines << invalidReason(param);
     }

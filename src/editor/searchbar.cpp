@@ -11,12 +11,10 @@ SearchBar::SearchBar(QWidget *parent)
 {
     setObjectName(QStringLiteral("searchBar"));
     m_field->setObjectName(QStringLiteral("lineEdit_Search"));
-    m_field->setPlaceholderText(tr("查找参数: 名称、变量、地址或说明 (Ctrl+F, 回车/F3 下一个)"));
     m_field->setClearButtonEnabled(true);
     m_field->setMinimumWidth(320);
     m_field->installEventFilter(this);
     m_onlyChanged->setObjectName(QStringLiteral("checkBox_OnlyChanged"));
-    m_onlyChanged->setText(tr("只看已修改"));
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 4, 0, 4);
@@ -32,6 +30,20 @@ SearchBar::SearchBar(QWidget *parent)
         if (now == m_field && old && !isAncestorOf(old))
             m_focusBefore = old;
     });
+    retranslate();
+}
+
+void SearchBar::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void SearchBar::retranslate()
+{
+    m_field->setPlaceholderText(tr("查找参数: 名称、变量、地址或说明 (Ctrl+F, 回车/F3 下一个)"));
+    m_onlyChanged->setText(tr("只看已修改"));
 }
 
 QString SearchBar::query() const

@@ -29,8 +29,12 @@ signals:
     void filterChanged(const QString &query, bool onlyChanged);
     void nextMatchRequested();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void retranslate();
 
     QLineEdit *m_field;
     QCheckBox *m_onlyChanged;

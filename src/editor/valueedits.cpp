@@ -121,8 +121,8 @@ void ValueEdits::type(int index, const QString &text)
     if (m_run == 0)
         m_run = ++m_lastRun;
     push(
-        QStringLiteral("修改 ") + nameOf(m_model, index), {index},
-        [&] { m_model->setText(index, text); }, m_run);
+        tr("修改 %1").arg(nameOf(m_model, index)), {index}, [&] { m_model->setText(index, text); },
+        m_run);
 }
 
 void ValueEdits::finishTyping()
@@ -146,14 +146,14 @@ void ValueEdits::cancelTyping()
 void ValueEdits::choose(int index, quint32 value)
 {
     finishTyping();
-    push(QStringLiteral("选择 ") + nameOf(m_model, index), {index},
+    push(tr("选择 %1").arg(nameOf(m_model, index)), {index},
          [&] { m_model->setValue(index, value); });
 }
 
 void ValueEdits::clamp(int index, const QString &text)
 {
     finishTyping();
-    push(QStringLiteral("范围检查 ") + nameOf(m_model, index), {index},
+    push(tr("范围检查 %1").arg(nameOf(m_model, index)), {index},
          [&] { m_model->setText(index, text); });
 }
 
@@ -173,7 +173,7 @@ void ValueEdits::setValues(const QString &description, const QVector<QPair<int, 
 void ValueEdits::revert(int index)
 {
     finishTyping();
-    push(QStringLiteral("恢复原值 ") + nameOf(m_model, index), {index},
+    push(tr("恢复原值 %1").arg(nameOf(m_model, index)), {index},
          [&] { m_model->restore(index, m_model->loadedState(index)); });
 }
 
@@ -185,7 +185,7 @@ void ValueEdits::revertAll()
         if (m_model->state(i) != m_model->loadedState(i))
             changed.append(i);
     }
-    push(QStringLiteral("全部恢复"), changed, [&] {
+    push(tr("全部恢复"), changed, [&] {
         for (const int index : qAsConst(changed))
             m_model->restore(index, m_model->loadedState(index));
     });

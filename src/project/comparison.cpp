@@ -8,25 +8,27 @@
 #include "params/profilefile.h"
 #include "params/valuetext.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString notComparedText(NotComparedReason reason, const QString &detail)
 {
     switch (reason) {
     case NotComparedReason::NotEditable:
-        return QStringLiteral("类型不支持, 未比较");
+        return QCoreApplication::translate("Comparison", "类型不支持, 未比较");
     case NotComparedReason::NotInOtherFile:
-        return QStringLiteral("另一文件中没有此参数");
+        return QCoreApplication::translate("Comparison", "另一文件中没有此参数");
     case NotComparedReason::OtherVariable:
-        return QStringLiteral("另一文件中此参数的变量为 %1").arg(detail);
+        return QCoreApplication::translate("Comparison", "另一文件中此参数的变量为 %1").arg(detail);
     case NotComparedReason::OtherType:
-        return QStringLiteral("另一文件中此参数的类型为 %1").arg(detail);
+        return QCoreApplication::translate("Comparison", "另一文件中此参数的类型为 %1").arg(detail);
     case NotComparedReason::UnreadableSize:
-        return QStringLiteral("sizeof 不是 1, 2 或 4, 无法从程序读取");
+        return QCoreApplication::translate("Comparison", "sizeof 不是 1, 2 或 4, 无法从程序读取");
     case NotComparedReason::OutsideImage:
-        return QStringLiteral("超出另一程序文件的范围");
+        return QCoreApplication::translate("Comparison", "超出另一程序文件的范围");
     case NotComparedReason::WiderThanType:
-        return QStringLiteral("程序中的值超出类型 %1").arg(detail);
+        return QCoreApplication::translate("Comparison", "程序中的值超出类型 %1").arg(detail);
     }
     return QString();
 }

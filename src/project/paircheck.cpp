@@ -20,7 +20,7 @@ QString listText(const QStringList &items)
 {
     QString text = items.mid(0, listedAtMost).join(QStringLiteral(", "));
     if (items.size() > listedAtMost)
-        text += QStringLiteral(" 等 %1 个").arg(items.size());
+        text += QCoreApplication::translate("Problem", " 等 %n 个", nullptr, items.size());
     return text;
 }
 
@@ -114,16 +114,18 @@ QString valueChangeText(const ParamInfo &param, ValueChange change, const QStrin
 {
     switch (change) {
     case ValueChange::Empty:
-        return QStringLiteral("值为空, 载入为 %1").arg(loaded);
+        return QCoreApplication::translate("Problem", "值为空, 载入为 %1").arg(loaded);
     case ValueChange::OutOfType:
-        return QStringLiteral("值 %1 超出类型 %2, 载入为 %3")
+        return QCoreApplication::translate("Problem", "值 %1 超出类型 %2, 载入为 %3")
             .arg(param.valueText, param.type, loaded);
     case ValueChange::Negative:
-        return QStringLiteral("负值 %1 载入为 %2").arg(param.valueText, loaded);
+        return QCoreApplication::translate("Problem", "负值 %1 载入为 %2")
+            .arg(param.valueText, loaded);
     case ValueChange::NotANumber:
-        return QStringLiteral("值 %1 不是数字, 载入为 %2").arg(quoted(param.valueText), loaded);
+        return QCoreApplication::translate("Problem", "值 %1 不是数字, 载入为 %2")
+            .arg(quoted(param.valueText), loaded);
     case ValueChange::NotAnOption:
-        return QStringLiteral("值 %1 不在选项中").arg(loaded);
+        return QCoreApplication::translate("Problem", "值 %1 不在选项中").arg(loaded);
     case ValueChange::None:
         break;
     }
@@ -187,10 +189,12 @@ void checkTabs(const ParameterTable &table, QVector<Finding> *findings)
             finding.lostNumbers += tab.paramNumbers + tab.lostParamNumbers;
             titles.append(quoted(tab.title));
         }
-        finding.text = titles.isEmpty()
-                           ? QStringLiteral("标签页列表超过 %1 字节被截断").arg(limit)
-                           : QStringLiteral("标签页列表超过 %1 字节被截断, 丢失标签页 %2")
-                                 .arg(limit, listText(titles));
+        finding.text =
+            titles.isEmpty()
+                ? QCoreApplication::translate("Problem", "标签页列表超过 %1 字节被截断").arg(limit)
+                : QCoreApplication::translate("Problem",
+                                              "标签页列表超过 %1 字节被截断, 丢失标签页 %2")
+                      .arg(limit, listText(titles));
         findings->append(finding);
     }
     for (int k = 0; k < table.tabs.size(); ++k) {
@@ -201,7 +205,8 @@ void checkTabs(const ParameterTable &table, QVector<Finding> *findings)
         finding.kind = FindingKind::TabListCut;
         finding.tab = k;
         finding.lostNumbers = tab.lostParamNumbers;
-        finding.text = QStringLiteral("标签页 %1 的参数列表超过 %2 字节被截断, 丢失参数 %3")
+        finding.text = QCoreApplication::translate(
+                           "Problem", "标签页 %1 的参数列表超过 %2 字节被截断, 丢失参数 %3")
                            .arg(quoted(tab.title), limit, numbersText(tab.lostParamNumbers));
         findings->append(finding);
     }
@@ -262,7 +267,7 @@ QVector<Finding> checkPair(const Project &project)
                 finding.rangeMin = param.rangeMin;
                 finding.rangeMax = param.rangeMax;
                 finding.boundText = bound;
-                finding.text = QStringLiteral("超出范围 %1~%2: %3")
+                finding.text = QCoreApplication::translate("Problem", "超出范围 %1~%2: %3")
                                    .arg(QString::number(param.rangeMin),
                                         QString::number(param.rangeMax), text);
             }
@@ -274,9 +279,10 @@ QVector<Finding> checkPair(const Project &project)
             finding.valueText = loaded();
             finding.imageBits = inImage.bits;
             finding.imageText = shownText(param, inImage.bits);
-            finding.text = QStringLiteral("程序中的值 %1 与参数文件的值 %2 不同")
-                               .arg(labelledValueText(param, inImage.bits),
-                                    labelledValueText(param, param.value));
+            finding.text =
+                QCoreApplication::translate("Problem", "程序中的值 %1 与参数文件的值 %2 不同")
+                    .arg(labelledValueText(param, inImage.bits),
+                         labelledValueText(param, param.value));
         }
 
         const qint64 start = paramOffset(param.address, project.imageBase);
@@ -284,14 +290,15 @@ QVector<Finding> checkPair(const Project &project)
         if (end > imageSize) {
             Finding &finding = add(FindingKind::PastImageEnd);
             finding.byteCount = end - qMax(start, imageSize);
-            finding.text = QStringLiteral("有 %1 字节超出程序文件末尾").arg(finding.byteCount);
+            finding.text = QCoreApplication::translate("Problem", "有 %n 字节超出程序文件末尾",
+                                                       nullptr, int(finding.byteCount));
         }
 
         if (overlaps.at(i) >= 0) {
             Finding &finding = add(FindingKind::Overlap);
             finding.otherParam = overlaps.at(i);
             const ParamInfo &other = params.at(finding.otherParam);
-            finding.text = QStringLiteral("与参数 %1 的字节重叠")
+            finding.text = QCoreApplication::translate("Problem", "与参数 %1 的字节重叠")
                                .arg(quoted(other.name.isEmpty() ? other.varName : other.name));
         }
 
@@ -301,12 +308,13 @@ QVector<Finding> checkPair(const Project &project)
             finding.size = param.size;
             finding.expectedSize = expectedSize;
             finding.text =
-                QStringLiteral("sizeof 为 %1, 类型 %2 应为 %3")
+                QCoreApplication::translate("Problem", "sizeof 为 %1, 类型 %2 应为 %3")
                     .arg(QString::number(param.size), param.type, QString::number(expectedSize));
         }
 
         if (!shown.at(i))
-            add(FindingKind::NotOnAnyTab).text = QStringLiteral("不在任何标签页中, 不会被保存");
+            add(FindingKind::NotOnAnyTab).text =
+                QCoreApplication::translate("Problem", "不在任何标签页中, 不会被保存");
     }
     return findings;
 }

@@ -30,7 +30,7 @@ void unreadable(QVector<ReadBackFailure> *failures, const QString &path, const Q
 {
     ReadBackFailure &failure = failed(failures, ReadBackProblem::FileUnreadable, path);
     failure.reason = reason;
-    failure.text = QStringLiteral("无法读回: %1").arg(reason);
+    failure.text = QCoreApplication::translate("ReadBack", "无法读回: %1").arg(reason);
 }
 
 // Whether a file read back is the bytes written; says where it is not.
@@ -98,7 +98,7 @@ QVector<ReadBackFailure> verifyImage(const ProjectModel &model, const SavedProgr
         ReadBackFailure &failure = fail(ReadBackProblem::ChecksumDiffers);
         failure.expected = formatCrc16(saved.crc);
         failure.found = formatCrc16(crc);
-        failure.text = QStringLiteral("校验和为 %1, 与文件名中的 %2 不符")
+        failure.text = QCoreApplication::translate("ReadBack", "校验和为 %1, 与文件名中的 %2 不符")
                            .arg(failure.found, failure.expected);
     }
 
@@ -119,8 +119,9 @@ QVector<ReadBackFailure> verifyImage(const ProjectModel &model, const SavedProgr
         failure.offset = offset;
         failure.expected = QString::fromLatin1(expected.toHex(' '));
         failure.found = QString::fromLatin1(found.toHex(' '));
-        failure.text = QStringLiteral("参数 %1 的字节读回为 %2, 写入的是 %3")
-                           .arg(quotedName(param), failure.found, failure.expected);
+        failure.text =
+            QCoreApplication::translate("ReadBack", "参数 %1 的字节读回为 %2, 写入的是 %3")
+                .arg(quotedName(param), failure.found, failure.expected);
     }
 
     if (paramsWritten && image != saved.image) {
@@ -130,11 +131,13 @@ QVector<ReadBackFailure> verifyImage(const ProjectModel &model, const SavedProgr
         while (offset < common && image.at(offset) == saved.image.at(offset))
             ++offset;
         failure.offset = offset;
-        failure.text = offset == common
-                           ? QStringLiteral("读回 %1 字节, 写入的是 %2 字节")
-                                 .arg(image.size())
-                                 .arg(saved.image.size())
-                           : QStringLiteral("偏移 0x%1 处的字节与写入的不同").arg(offset, 0, 16);
+        failure.text =
+            offset == common
+                ? QCoreApplication::translate("ReadBack", "读回 %1 字节, 写入的是 %2 字节")
+                      .arg(image.size())
+                      .arg(saved.image.size())
+                : QCoreApplication::translate("ReadBack", "偏移 0x%1 处的字节与写入的不同")
+                      .arg(offset, 0, 16);
     }
     return failures;
 }
@@ -167,7 +170,7 @@ QVector<ReadBackFailure> verifySavedValues(const ProjectModel &model, const QStr
         qint32(readProfileNumber(file, QStringLiteral("common"), QStringLiteral("params_count")));
     if (count < 0 || count > file.sectionCount()) {
         failed(&failures, ReadBackProblem::ParamCountInvalid, path).text =
-            QStringLiteral("读回的 params_count 无效");
+            QCoreApplication::translate("ReadBack", "读回的 params_count 无效");
         return failures;
     }
     for (const ParameterValue &value : values) {
@@ -185,8 +188,9 @@ QVector<ReadBackFailure> verifySavedValues(const ProjectModel &model, const QStr
         failure.param = index;
         failure.expected = written;
         failure.found = back;
-        failure.text = QStringLiteral("参数 %1 读回的值 %2 与写入的 %3 不同")
-                           .arg(quotedName(param), back, written);
+        failure.text =
+            QCoreApplication::translate("ReadBack", "参数 %1 读回的值 %2 与写入的 %3 不同")
+                .arg(quotedName(param), back, written);
     }
     return failures;
 }

@@ -6,6 +6,8 @@
 #include "params/optionvalue.h"
 #include "params/valuetext.h"
 
+#include <QCoreApplication>
+
 QVector<SavedChange> saveRecord(const ProjectModel &model)
 {
     QVector<SavedChange> changes;
@@ -34,6 +36,7 @@ QStringList saveRecordLines(const QVector<SavedChange> &changes, int maxLines)
                      change.newShown);
     }
     if (changes.size() > listed)
-        lines.append(QStringLiteral("另有 %1 项修改").arg(changes.size() - listed));
+        lines.append(QCoreApplication::translate("SaveRecord", "另有 %n 项修改", nullptr,
+                                                 changes.size() - listed));
     return lines;
 }

@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-Q_DECLARE_METATYPE(Language)
+Q_DECLARE_METATYPE(WindowLanguage)
 
 namespace {
 
@@ -44,27 +44,30 @@ private slots:
     void init()
     {
         QSettings(QStringLiteral("Torvane"), QStringLiteral("Torvane")).clear();
-        applyLanguage(Language::Chinese);
+        applyLanguage(WindowLanguage::Chinese);
     }
 
-    void chineseUnlessChosenOtherwise() { QCOMPARE(startLanguage(QString()), Language::Chinese); }
+    void chineseUnlessChosenOtherwise()
+    {
+        QCOMPARE(startLanguage(QString()), WindowLanguage::Chinese);
+    }
 
     void theCommandLineChooses_data()
     {
         QTest::addColumn<QString>("saved");
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<Language>("language");
+        QTest::addColumn<WindowLanguage>("language");
         QTest::addColumn<QStringList>("pair");
         QTest::newRow("English asked for")
-            << QString() << QStringList{"torvane", "--language", "en"} << Language::English
+            << QString() << QStringList{"torvane", "--language", "en"} << WindowLanguage::English
             << QStringList();
         QTest::newRow("Chinese asked for over English kept")
             << "en" << QStringList{"torvane", "--language=zh", "a.bin", "a.ini"}
-            << Language::Chinese << QStringList{"a.bin", "a.ini"};
+            << WindowLanguage::Chinese << QStringList{"a.bin", "a.ini"};
         QTest::newRow("nothing asked for takes the language kept")
-            << "en" << QStringList{"torvane"} << Language::English << QStringList();
+            << "en" << QStringList{"torvane"} << WindowLanguage::English << QStringList();
         QTest::newRow("an unknown language is passed over")
-            << QString() << QStringList{"torvane", "--language", "fr"} << Language::Chinese
+            << QString() << QStringList{"torvane", "--language", "fr"} << WindowLanguage::Chinese
             << QStringList();
     }
 
@@ -72,7 +75,7 @@ private slots:
     {
         QFETCH(QString, saved);
         QFETCH(QStringList, arguments);
-        QFETCH(Language, language);
+        QFETCH(WindowLanguage, language);
         QFETCH(QStringList, pair);
         if (!saved.isEmpty())
             saveLanguage(*languageFromCode(saved));
@@ -93,22 +96,22 @@ private slots:
         choice->setFocus();
         chooseOption(choice, 1);
         QCoreApplication::sendPostedEvents();
-        QCOMPARE(currentLanguage(), Language::English);
-        QCOMPARE(savedLanguage(), Language::English);
+        QCOMPARE(currentLanguage(), WindowLanguage::English);
+        QCOMPARE(savedLanguage(), WindowLanguage::English);
         QCOMPARE(choice->currentText(), QStringLiteral("English"));
         QCOMPARE(buttonText(window, "pushButton_SaveProgram"), QStringLiteral("Save\nProgram"));
         QCOMPARE(window.windowTitle(), QStringLiteral("Torvane 1.0[*]"));
 
         chooseOption(choice, 0);
         QCoreApplication::sendPostedEvents();
-        QCOMPARE(savedLanguage(), Language::Chinese);
+        QCOMPARE(savedLanguage(), WindowLanguage::Chinese);
         QCOMPARE(buttonText(window, "pushButton_SaveProgram"), QStringLiteral("保存\n程序"));
         QCOMPARE(buttonText(window, "pushButton_AutoProgram"), QStringLiteral("立即\n烧写"));
     }
 
     void aWindowMadeInEnglishStartsInEnglish()
     {
-        QVERIFY(applyLanguage(Language::English));
+        QVERIFY(applyLanguage(WindowLanguage::English));
         MainWindow window;
         QCOMPARE(buttonText(window, "pushButton_NewProject"), QStringLiteral("New\nProject"));
         QCOMPARE(languageSwitch(window)->currentText(), QStringLiteral("English"));

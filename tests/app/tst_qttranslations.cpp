@@ -22,7 +22,7 @@ class QtTranslationsTest : public QObject
 private slots:
     // Each test starts in English, whatever an earlier one left installed, so that each
     // passes alone and in any order.
-    void init() { QVERIFY(applyLanguage(Language::English)); }
+    void init() { QVERIFY(applyLanguage(WindowLanguage::English)); }
 
     void theLocaleIsNotChinese()
     {
@@ -32,7 +32,7 @@ private slots:
 
     void chineseLoadsQtsChineseWhateverTheLocale()
     {
-        QVERIFY(applyLanguage(Language::Chinese));
+        QVERIFY(applyLanguage(WindowLanguage::Chinese));
         QCOMPARE(cancelText(), QStringLiteral("取消"));
         QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"),
                  QStringLiteral("查找范围："));
@@ -40,17 +40,17 @@ private slots:
 
     void englishLoadsNoneOfQtsTranslations()
     {
-        QVERIFY(applyLanguage(Language::Chinese));
-        QVERIFY(applyLanguage(Language::English));
-        QCOMPARE(currentLanguage(), Language::English);
+        QVERIFY(applyLanguage(WindowLanguage::Chinese));
+        QVERIFY(applyLanguage(WindowLanguage::English));
+        QCOMPARE(currentLanguage(), WindowLanguage::English);
         QCOMPARE(cancelText(), QStringLiteral("Cancel"));
     }
 
     void switchingBackBringsQtsChineseBack()
     {
-        QVERIFY(applyLanguage(Language::English));
-        QVERIFY(applyLanguage(Language::Chinese));
-        QCOMPARE(currentLanguage(), Language::Chinese);
+        QVERIFY(applyLanguage(WindowLanguage::English));
+        QVERIFY(applyLanguage(WindowLanguage::Chinese));
+        QCOMPARE(currentLanguage(), WindowLanguage::Chinese);
         QCOMPARE(cancelText(), QStringLiteral("取消"));
     }
 };
