@@ -155,13 +155,6 @@ std::function<void(QWidget *)> readAndClose(Walk &walk)
     };
 }
 
-void openMenuOf(QWidget *editor)
-{
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
-                            editor->mapToGlobal(QPoint(2, 2)));
-    QApplication::sendEvent(editor, &event);
-}
-
 const QRegularExpression
     chinese(QStringLiteral("[\\x{3000}-\\x{303f}\\x{3400}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
 
