@@ -100,6 +100,10 @@ class KeyboardTest : public QObject
     }
 
 private slots:
+    // A line edit's clear button fades through an animation that has no parent and deletes
+    // itself when it stops: let the last ones stop, or the leak checker counts them.
+    void cleanupTestCase() { QTest::qWait(300); }
+
     // The template's parameters: 运行模式 at 0x08007C00 (1 byte), 最高转速 at 0x08007C04
     // (2), 过流阈值 at 0x08007C08 (4), 故障屏蔽 at 0x08007C0C (4).
     void addressesAreFoundByTheBytesThatHoldThem_data()

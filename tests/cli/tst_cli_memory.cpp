@@ -56,7 +56,14 @@ class CliMemoryTest : public QObject
     CliFixture m_files;
 
 private slots:
-    void initTestCase() { m_files.write("big.bin", QByteArray(4 * 65536, '\0')); }
+    void initTestCase()
+    {
+#ifdef __SANITIZE_ADDRESS__
+        QSKIP("AddressSanitizer reserves terabytes of address space: no address-space limit "
+              "can be set beneath it");
+#endif
+        m_files.write("big.bin", QByteArray(4 * 65536, '\0'));
+    }
 
     void aFileAtTheCapsLoadsWithinTheLimit_data()
     {
