@@ -236,10 +236,6 @@ Program</translation>
         <translation>The parameter file declares %1 parameters in %2 sections, more than the limit of %3; not loaded</translation>
     </message>
     <message>
-        <source>程序数据起始地址 0x%1 不是参数文件的 base_addr 0x%2, 不能保存为 bin 文件, 请选择 hex 或 S-record 文件名</source>
-        <translation>The program data starts at 0x%1, not at the parameter file&apos;s base_addr 0x%2, so it cannot be saved as a bin file; choose a hex or S-record file name</translation>
-    </message>
-    <message>
         <source>程序文件格式 %1</source>
         <translation>Program file format %1</translation>
     </message>
@@ -293,10 +289,6 @@ Program</translation>
     <message>
         <source>读回校验失败 </source>
         <translation>Read-back check failed: </translation>
-    </message>
-    <message>
-        <source>参数 %1 · 已修改 %2 · 无效 %3</source>
-        <translation>Parameters %1 · changed %2 · invalid %3</translation>
     </message>
     <message numerus="yes">
         <source>有 %n 个参数的修改尚未保存, 是否先保存?</source>
@@ -442,14 +434,6 @@ Program</translation>
         <translation>Program file opened</translation>
     </message>
     <message>
-        <source>程序文件格式 %1, 数据起始地址 0x%2, 展开后 %3 字节</source>
-        <translation>Program file format %1, data from 0x%2, %3 bytes unpacked</translation>
-    </message>
-    <message>
-        <source>程序数据起始地址 0x%1 与参数文件的 base_addr 0x%2 不同, 参数按绝对地址定位</source>
-        <translation>The program data starts at 0x%1, not at the parameter file&apos;s base_addr 0x%2: parameters are placed by their absolute addresses</translation>
-    </message>
-    <message>
         <source>程序文件CRC16:</source>
         <translation>Program file CRC16:</translation>
     </message>
@@ -501,6 +485,50 @@ Program</translation>
         <source>保存参数文件</source>
         <translation>Parameter file saved</translation>
     </message>
+    <message>
+        <source>参数 %1 · 已修改 %2 · 未保存 %3 · 无效 %4</source>
+        <translation>Parameters %1 · changed %2 · unsaved %3 · invalid %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 超出范围 %3~%4，已改为 %5</source>
+        <translation>%1: %2 is outside the range %3~%4, changed to %5</translation>
+    </message>
+    <message>
+        <source>程序文件格式 %1, 数据起始地址 %2, 展开后 %3 字节</source>
+        <translation>Program file format %1, data from %2, %3 bytes unpacked</translation>
+    </message>
+    <message>
+        <source>程序数据起始地址 %1 与参数文件的 base_addr %2 不同, 参数按绝对地址定位</source>
+        <translation>The program data starts at %1, not at the parameter file&apos;s base_addr %2: parameters are placed by their absolute addresses</translation>
+    </message>
+    <message>
+        <source>程序数据起始地址 %1 不是参数文件的 base_addr %2, 不能保存为 bin 文件, 请选择 hex 或 S-record 文件名</source>
+        <translation>The program data starts at %1, not at the parameter file&apos;s base_addr %2: it cannot be saved as a bin file; choose a hex or S-record file name</translation>
+    </message>
+    <message>
+        <source>参数 %1 的值 &quot;%2&quot; 无效: %3</source>
+        <translation>The value &quot;%2&quot; of %1 is invalid: %3</translation>
+    </message>
+    <message>
+        <source>…还有 %1 项</source>
+        <translation>… and %1 more</translation>
+    </message>
+    <message>
+        <source>以下参数的值未经确认, 是否写入?</source>
+        <translation>The values of these parameters have not been confirmed. Write them?</translation>
+    </message>
+    <message>
+        <source>修正后保存</source>
+        <translation>Correct and Save</translation>
+    </message>
+    <message>
+        <source>仍然保存</source>
+        <translation>Save Anyway</translation>
+    </message>
+    <message>
+        <source>修正超出范围的值</source>
+        <translation>Correct values outside their range</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -537,24 +565,8 @@ Program</translation>
         </translation>
     </message>
     <message>
-        <source>值为空, 载入为 %1</source>
-        <translation>Empty value, loaded as %1</translation>
-    </message>
-    <message>
         <source>值 %1 超出类型 %2, 载入为 %3</source>
         <translation>Value %1 does not fit type %2, loaded as %3</translation>
-    </message>
-    <message>
-        <source>负值 %1 载入为 %2</source>
-        <translation>Negative value %1 loaded as %2</translation>
-    </message>
-    <message>
-        <source>值 %1 不是数字, 载入为 %2</source>
-        <translation>Value %1 is not a number, loaded as %2</translation>
-    </message>
-    <message>
-        <source>值 %1 不在选项中</source>
-        <translation>Value %1 is not one of the options</translation>
     </message>
     <message>
         <source>标签页列表超过 %1 字节被截断</source>
@@ -672,12 +684,9 @@ Program</translation>
         <translation>Write failed</translation>
     </message>
     <message>
-        <source>第 %1 行: </source>
-        <translation>Line %1: </translation>
+        <source>第 %1 行: %2</source>
+        <translation>line %1: %2</translation>
     </message>
-</context>
-<context>
-    <name>ProblemText</name>
     <message>
         <source>是符号链接, 不写入链接</source>
         <translation>a symbolic link, not written through</translation>
@@ -685,6 +694,42 @@ Program</translation>
     <message>
         <source>已有同名文件, 内容不同</source>
         <translation>a file of that name holds other bytes</translation>
+    </message>
+    <message>
+        <source>值为空, 载入为 %3</source>
+        <translation>the value is empty and loads as %3</translation>
+    </message>
+    <message>
+        <source>负值 %1 载入为 %3</source>
+        <translation>the negative value %1 loads as %3</translation>
+    </message>
+    <message>
+        <source>值 &quot;%1&quot; 不是数字, 载入为 %3</source>
+        <translation>the value &quot;%1&quot; is no number and loads as %3</translation>
+    </message>
+    <message>
+        <source>值 %3 不在选项中</source>
+        <translation>the value %3 is none of the options</translation>
+    </message>
+    <message>
+        <source>应为选项之一: %1</source>
+        <translation>one of its options is expected: %1</translation>
+    </message>
+    <message>
+        <source>应为单精度浮点数范围内的十进制数</source>
+        <translation>a decimal number that fits a float is expected</translation>
+    </message>
+    <message>
+        <source>应为 0 到 %1 之间的数, 十进制或以 0x 开头的十六进制</source>
+        <translation>a number from 0 to %1 is expected, decimal or 0x hexadecimal</translation>
+    </message>
+    <message>
+        <source>参数 %1 地址 %2 大小 %3 字节, 超出程序映像 (%5 起 %4 字节)</source>
+        <translation>Parameter %1 at %2, %3 bytes, lies beyond the program image (%4 bytes from %5)</translation>
+    </message>
+    <message>
+        <source>所选文件名中的 cksum 应为 %1</source>
+        <translation>The chosen name must carry the cksum %1</translation>
     </message>
 </context>
 <context>
@@ -839,16 +884,16 @@ Program</translation>
         <translation>not a %1 number</translation>
     </message>
     <message>
-        <source>变量 %1 @ 0x%2</source>
-        <translation>Variable %1 @ 0x%2</translation>
-    </message>
-    <message>
         <source>不支持的类型 &quot;%1&quot;: 此值保持原样, 不会被保存</source>
         <translation>Unsupported type &quot;%1&quot;: the value stays as it is and is never saved</translation>
     </message>
     <message>
         <source>原值 %1</source>
         <translation>Loaded value %1</translation>
+    </message>
+    <message>
+        <source>变量 %1 @ %2</source>
+        <translation>Variable %1 @ %2</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 
 #include "editor/editorpages.h"
 #include "editor/projecttable.h"
+#include "project/livefindings.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -9,10 +9,12 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 
 class EditorPages;
 class QAction;
 class FindingsDialog;
+class LiveFindings;
 class MainWindowForm;
 class ProjectModel;
 class ProjectTable;
@@ -26,6 +28,7 @@ class SearchBar;
 class ValueEdits;
 struct Comparison;
 struct FileStatus;
+struct ParamInfo;
 struct PairLoad;
 struct ReadBackFailure;
 struct Project;
@@ -131,11 +134,15 @@ private:
 
     bool canSave();
     bool editorValuesAreValid();
+    bool passesPreflight();
     bool saveConfig();
     bool saveProgram();
     bool saveParameterFile(const QString &path);
     void logParameterFileSaved(const QString &path);
     void logCannotWrite(const QString &path, const FileStatus &status);
+    // The orange detail after "地址设置错误，超出文件范围": the first parameter the image does
+    // not reach.
+    void logOutsideImage(const QVector<ParamInfo> &params, qint64 imageSize, quint32 imageBase);
 
     // Beyond the six operations: undo, the search, the marks' counts, and the questions
     // that come before work would be lost.
@@ -145,6 +152,9 @@ private:
     // The search: whether it found anything, and going from match to match.
     void showSearchResult(int shown);
     void goToMatch(bool forward);
+    // Says for a few seconds in the status bar that the range check replaced a value.
+    void noteClamp(int index, const QString &text, const QString &bound);
+    static constexpr int clampNoteMilliseconds = 5000;
     // Whether values that were changed and not saved may be set aside; asks first, and
     // saves when told to. False: the user cancelled, or the save failed.
     bool mayDiscardChanges();
@@ -156,9 +166,11 @@ private:
     // the image, comparing with another file, and proving each save by reading it back.
 
     // Shows what the check of the pair on show found: marks, the log line, 检查结果.
-    void showFindings(const QVector<Finding> &findings);
-    // The findings' count on their button, their texts on the rows and in 检查结果.
-    void showFindingTexts();
+    void showFindings();
+    void showFindingsCount();
+    void showFindingsList();
+    // A value changed: its findings follow it.
+    void recheckFindings(int index);
     void openFindings();
     void takeValuesFromImage(const QVector<int> &indexes);
     void compareWithFile();
@@ -204,11 +216,10 @@ private:
     QLabel *m_pairLabel;
     // A HEX or S-record file was opened: the open dialog offers every program file first.
     bool m_recordFileOpened = false;
-    // The values as the last save of either file wrote them (or as loaded), and as the
-    // file that Auto Program hands over holds them.
-    QVector<quint32> m_savedValues;
+    // The values as the file that Auto Program hands over holds them.
     QVector<quint32> m_programValues;
 
+    std::unique_ptr<LiveFindings> m_liveFindings;
     QVector<Finding> m_findings;
     FindingsDialog *m_findingsDialog;
     QPushButton *m_findingsButton;

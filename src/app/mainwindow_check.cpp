@@ -10,9 +10,9 @@
 #include "editor/editorpages.h"
 #include "editor/projecttable.h"
 #include "editor/valueedits.h"
-#include "image/imagefile.h"
-#include "params/profilefile.h"
-#include "project/imagevalue.h"
+#include "image/imageformat.h"
+#include "project/comparison.h"
+#include "project/livefindings.h"
 #include "project/problemtext.h"
 #include "project/projectmodel.h"
 #include "project/readback.h"
@@ -36,10 +36,13 @@ bool isParameterFilePath(const QString &path)
 
 } // namespace
 
-void MainWindow::showFindings(const QVector<Finding> &findings)
+void MainWindow::showFindings()
 {
-    m_findings = findings;
-    showFindingTexts();
+    m_findings = m_liveFindings ? m_liveFindings->all() : QVector<Finding>();
+    const QHash<int, QStringList> notes = findingTextsByParameter(m_findings);
+    m_editor->setNotes(notes);
+    m_table->setNotes(notes);
+    showFindingsCount();
     if (m_findings.isEmpty()) {
         m_findingsDialog->hide();
         return;
@@ -52,43 +55,48 @@ void MainWindow::showFindings(const QVector<Finding> &findings)
         tr("检查发现 %n 个问题, 详见“检查结果”", nullptr, m_findings.size())));
 }
 
-void MainWindow::showFindingTexts()
+void MainWindow::showFindingsCount()
 {
-    const QHash<int, QStringList> notes = findingTextsByParameter(m_findings);
-    m_editor->setNotes(notes);
-    m_table->setNotes(notes);
     m_findingsButton->setText(tr("检查结果 (%1)").arg(m_findings.size()));
     m_findingsButton->setEnabled(!m_findings.isEmpty());
+    // A hidden list is filled when it is opened.
+    if (m_findingsDialog->isVisible())
+        showFindingsList();
+}
+
+void MainWindow::showFindingsList()
+{
     m_findingsDialog->showFindings(m_findings, m_model ? m_model->params() : QVector<ParamInfo>());
+}
+
+void MainWindow::recheckFindings(int index)
+{
+    if (!m_liveFindings || !m_liveFindings->recheck(index))
+        return;
+    m_findings = m_liveFindings->all();
+    m_editor->setNotes(index, m_liveFindings->textsOf(index));
+    m_table->setNotes(findingTextsByParameter(m_findings));
+    showFindingsCount();
 }
 
 void MainWindow::openFindings()
 {
+    showFindingsList();
     m_findingsDialog->show();
     m_findingsDialog->raise();
 }
 
 void MainWindow::takeValuesFromImage(const QVector<int> &indexes)
 {
-    QVector<QPair<int, quint32>> values;
-    for (const int index : indexes) {
-        const ImageValue image = imageValue(m_model->params().at(index), m_model->project().image,
-                                            m_model->project().imageBase);
-        if (image.ok() && image.bits != m_model->value(index))
-            values.append({index, image.bits});
-    }
-    m_edits->setValues(tr("从程序读取"), values);
+    m_edits->setValues(tr("从程序读取"), imageValuesDiffering(*m_model, indexes));
 }
 
 void MainWindow::addRowActions(QMenu *menu, int index)
 {
-    const ParamInfo &param = m_model->params().at(index);
-    const ImageValue image =
-        imageValue(param, m_model->project().image, m_model->project().imageBase);
     menu->addSeparator();
     QAction *one =
         menu->addAction(tr("从程序读取"), this, [this, index] { takeValuesFromImage({index}); });
-    one->setEnabled(image.ok() && image.bits != m_model->value(index));
+    one->setEnabled(!imageValuesDiffering(*m_model, {index}).isEmpty());
     menu->addAction(tr("全部从程序读取"), this, [this] {
         QVector<int> all(m_model->paramCount());
         std::iota(all.begin(), all.end(), 0);
@@ -110,27 +118,15 @@ QString MainWindow::chooseOtherFile(const QString &title)
 bool MainWindow::readOtherFile(const QString &path, Comparison *comparison,
                                ReferenceLoad *reference)
 {
-    const QString shown = QDir::toNativeSeparators(path);
-    if (isParameterFilePath(path)) {
-        const FileContent file = readParameterFileBytes(path);
-        if (!file.status.ok()) {
-            prompt(Messages::cannotOpen(shown, fileProblemText(file.status)));
-            return false;
-        }
-        *comparison = compareWithParameterFile(*m_model, file.bytes);
-        *reference = referenceFromParameterFile(*m_model, path, file.bytes);
-    } else {
-        const ProgramFile image =
-            readProgramFile(path, imageFormatOf(path), m_model->project().table.baseAddr);
-        if (!image.ok()) {
-            prompt(Messages::cannotOpen(shown, image.error ? imageReadErrorText(*image.error)
-                                                           : fileProblemText(image.status)));
-            return false;
-        }
-        *comparison = compareWithImage(*m_model, image.image.bytes, image.image.startAddress);
-        *reference =
-            referenceFromImage(*m_model, path, image.image.bytes, image.image.startAddress);
+    OtherFileRead read = ::readOtherFile(*m_model, path);
+    if (!read.ok()) {
+        prompt(Messages::cannotOpen(QDir::toNativeSeparators(path),
+                                    read.imageError ? imageReadErrorText(*read.imageError)
+                                                    : fileProblemText(read.status)));
+        return false;
     }
+    *comparison = std::move(read.comparison);
+    *reference = std::move(read.reference);
     return true;
 }
 
@@ -144,7 +140,7 @@ void MainWindow::compareWithFile()
     if (path.isEmpty() || !readOtherFile(path, &comparison, &reference))
         return;
     if (!comparison.countValid) {
-        prompt(Messages::promptText(tr("param_count配置错误，ini文件不完整")));
+        prompt(Messages::paramCountInvalid());
         return;
     }
     CompareDialog dialog(isParameterFilePath(path) ? m_configPath : m_programPath, path, comparison,

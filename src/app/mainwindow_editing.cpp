@@ -12,7 +12,7 @@
 #include "editor/projecttable.h"
 #include "editor/searchbar.h"
 #include "image/crc16.h"
-#include "image/imagefile.h"
+#include "project/programchecksum.h"
 #include "project/projectmodel.h"
 
 #include <QAction>
@@ -98,6 +98,7 @@ void MainWindow::setUpEditing()
     m_pairLabel->setObjectName(QStringLiteral("label_Pair"));
     m_pairLabel->setTextFormat(Qt::PlainText);
     statusBar()->addPermanentWidget(m_pairLabel);
+    connect(m_editor, &EditorPages::valueClamped, this, &MainWindow::noteClamp);
 
     // The editor and the log share the height in a splitter, so the log can be made taller;
     // it starts at its least height and keeps it as the window grows.
@@ -176,16 +177,38 @@ QString MainWindow::statusText() const
     // Only the project on show is counted: once a new pair is begun, none is.
     if (!m_model || !m_editor->model())
         return QString();
-    return tr("参数 %1 · 已修改 %2 · 无效 %3")
+    return tr("参数 %1 · 已修改 %2 · 未保存 %3 · 无效 %4")
         .arg(m_model->paramCount())
         .arg(m_model->changedCount())
+        .arg(m_model->unsavedCount())
         .arg(m_model->invalidCount());
 }
 
 void MainWindow::showChangeState()
 {
-    setWindowModified(m_model && m_editor->model() && m_model->changedCount() > 0);
+    // The title carries the "[*]" placeholder only while something is unsaved, so that
+    // otherwise it is the form's title exactly.
+    static const QString placeholder = QStringLiteral("[*]");
+    const bool unsaved = m_model && m_editor->model() && m_model->unsavedCount() > 0;
+    QString title = windowTitle();
+    title.remove(placeholder);
+    if (unsaved) {
+        setWindowTitle(title + placeholder);
+        setWindowModified(true);
+    } else {
+        setWindowModified(false);
+        setWindowTitle(title);
+    }
     m_statusLabel->setText(statusText());
+}
+
+void MainWindow::noteClamp(int index, const QString &text, const QString &bound)
+{
+    const ParamInfo &param = m_model->params().at(index);
+    statusBar()->showMessage(tr("%1: %2 超出范围 %3~%4，已改为 %5")
+                                 .arg(param.name, text.trimmed(), QString::number(param.rangeMin),
+                                      QString::number(param.rangeMax), bound),
+                             clampNoteMilliseconds);
 }
 
 QString MainWindow::dialogFolder(const QString &path) const
@@ -202,7 +225,7 @@ bool MainWindow::mayDiscardChanges()
     // its pages are gone and the question was asked then.
     if (!m_model || !m_projectLoaded || g_openState != OpenState::allIsOpen)
         return true;
-    const int unsaved = m_model->countDifferences(m_savedValues);
+    const int unsaved = m_model->unsavedCount();
     if (unsaved == 0)
         return true;
     switch (ask(
@@ -224,12 +247,9 @@ bool MainWindow::mayFlash(QString *path)
     if (!m_model || !m_projectLoaded || g_openState != OpenState::allIsOpen ||
         m_model->countDifferences(m_programValues) == 0)
         return true;
-    // The file as the programmer will read it; a HEX or S-record file's checksum is its flat
-    // image's, as its name carries it.
-    const ProgramFile file =
-        readProgramFile(*path, imageFormatOf(*path), m_model->project().table.baseAddr);
-    const QString checksum =
-        file.ok() ? QStringLiteral("0x") + formatCrc16(crc16(file.image.bytes)) : tr("无法读取");
+    const std::optional<quint16> crc =
+        programFileChecksum(*path, m_model->project().table.baseAddr);
+    const QString checksum = crc ? QStringLiteral("0x") + formatCrc16(*crc) : tr("无法读取");
     const QString question =
         tr("程序文件 %1 (CRC16: %2) 不含当前修改的参数值。<br>要先保存程序, 还是烧写这个文件?")
             .arg(QDir::toNativeSeparators(*path).toHtmlEscaped(), checksum);

@@ -33,7 +33,7 @@ void MainWindow::retranslate()
     m_compareButton->setToolTip(tr("与另一个参数文件或程序文件比较参数值"));
     retranslateTable();
     makeUndoActions();
-    showFindingTexts();
+    showFindingsCount();
     showChangeState();
 }
 

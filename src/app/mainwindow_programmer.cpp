@@ -23,7 +23,7 @@ void MainWindow::on_pushButton_AutoProgram_clicked()
     }
     // After a failed load the pair named is not what the window shows.
     if (!m_projectLoaded) {
-        prompt(Messages::promptText(tr("请先打开文件！")));
+        prompt(Messages::openFilesFirst());
         return;
     }
     const QString chipSeries = m_model->project().table.chipSeries;

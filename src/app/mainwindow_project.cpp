@@ -13,6 +13,8 @@
 #include "editor/valueedits.h"
 #include "image/crc16.h"
 #include "image/imageformat.h"
+#include "params/valuetext.h"
+#include "project/livefindings.h"
 #include "project/problemtext.h"
 #include "project/projectmodel.h"
 
@@ -142,7 +144,8 @@ void MainWindow::startPairWith(QString &path, const PairFileKind &kind)
     m_form->textBrowser->clear();
     m_editor->clear();
     showProjectInTable();
-    showFindings({});
+    m_liveFindings.reset();
+    showFindings();
     showChangeState();
     path = QDir::toNativeSeparators(path);
     appendLog(Messages::colouredValue(tr(kind.chosenLabel), Messages::green, path));
@@ -184,7 +187,7 @@ void MainWindow::loadProject()
     if (!m_isNewProject)
         RecentFolders::remember(m_programPath);
     buildEditorTabs(load.project);
-    showFindings(checkPair(load.project));
+    showFindings();
     showPair();
 }
 
@@ -207,7 +210,7 @@ bool MainWindow::loadParameterFile(const PairLoad &load)
         Messages::colouredValue(tr("芯片型号"), Messages::green, load.project.table.chipSeries));
     if (load.problem != LoadProblem::ParamCountInvalid)
         return true;
-    prompt(Messages::promptText(tr("param_count配置错误，ini文件不完整")));
+    prompt(Messages::paramCountInvalid());
     const ParameterTable &table = load.project.table;
     if (table.tooLarge)
         appendLog(
@@ -228,7 +231,9 @@ bool MainWindow::loadProgramFile(const PairLoad &load)
     }
     m_programData = load.project.image;
     if (load.problem == LoadProblem::AddressOutsideImage) {
-        prompt(Messages::promptText(tr("地址设置错误，超出文件范围")));
+        prompt(Messages::addressOutsideFile());
+        logOutsideImage(load.project.table.params, load.project.image.size(),
+                        load.project.imageBase);
         return false;
     }
     if (m_isNewProject) {
@@ -240,16 +245,14 @@ bool MainWindow::loadProgramFile(const PairLoad &load)
     const Project &project = load.project;
     if (project.imageFormat != ImageFormat::Binary) {
         // The checksum, as the saved names', is of the flat image the records make.
-        appendLog(tr("程序文件格式 %1, 数据起始地址 0x%2, 展开后 %3 字节")
-                      .arg(imageFormatName(project.imageFormat))
-                      .arg(project.imageBase, 8, 16, QLatin1Char('0'))
+        appendLog(tr("程序文件格式 %1, 数据起始地址 %2, 展开后 %3 字节")
+                      .arg(imageFormatName(project.imageFormat), addressText(project.imageBase))
                       .arg(m_programData.size()));
         if (project.imageBase != project.table.baseAddr)
-            appendLog(
-                Messages::instruction(tr("程序数据起始地址 0x%1 与参数文件的 base_addr 0x%2 不同, "
-                                         "参数按绝对地址定位")
-                                          .arg(project.imageBase, 8, 16, QLatin1Char('0'))
-                                          .arg(project.table.baseAddr, 8, 16, QLatin1Char('0'))));
+            appendLog(Messages::instruction(
+                tr("程序数据起始地址 %1 与参数文件的 base_addr %2 不同, "
+                   "参数按绝对地址定位")
+                    .arg(addressText(project.imageBase), addressText(project.table.baseAddr))));
     }
     appendLog(Messages::colouredValue(tr("程序文件CRC16:"), Messages::purple,
                                       QStringLiteral("0x") + formatCrc16(crc16(m_programData))));
@@ -262,18 +265,22 @@ void MainWindow::buildEditorTabs(const Project &project)
     ProjectModel *const previous = m_model;
     ValueEdits *const previousEdits = m_edits;
     m_undoStack->clear();
+    m_liveFindings.reset();
     m_model = new ProjectModel(project, this);
+    m_liveFindings = std::make_unique<LiveFindings>(*m_model);
     m_edits = new ValueEdits(m_model, m_undoStack, this);
     m_editor->build(m_model, m_edits);
     showProjectInTable();
     delete previousEdits;
     delete previous;
-    m_savedValues = m_programValues = m_model->values();
+    m_programValues = m_model->values();
     connect(m_model, &ProjectModel::valueChanged, this, &MainWindow::showChangeState);
     // Undo and redo show what they change: its tab, its row, its field focused.
     connect(m_edits, &ValueEdits::stepReplayed, m_editor,
             [this](const QVector<int> &indexes) { m_editor->revealEditor(indexes.first()); });
     // A new pair opens unfiltered: a search or 只看已修改 of the last one would hide its rows.
     m_searchBar->reset();
+    connect(m_model, &ProjectModel::saved, this, &MainWindow::showChangeState);
+    connect(m_model, &ProjectModel::valueChanged, this, &MainWindow::recheckFindings);
     showChangeState();
 }

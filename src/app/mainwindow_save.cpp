@@ -5,9 +5,13 @@
 #include "openstate.h"
 
 #include "editor/editorpages.h"
+#include "editor/valueedits.h"
 #include "image/crc16.h"
 #include "image/imageformat.h"
+#include "image/programimage.h"
 #include "image/savedname.h"
+#include "params/valuetext.h"
+#include "project/preflight.h"
 #include "project/problemtext.h"
 #include "project/programfiles.h"
 #include "project/projectmodel.h"
@@ -18,18 +22,10 @@
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
 
 namespace {
-
-QString cannotWriteLabel()
-{
-    return QCoreApplication::translate("MainWindow", "无法写入 ");
-}
-
-QString cannotWrite(const QString &path)
-{
-    return Messages::promptText(cannotWriteLabel(), QDir::toNativeSeparators(path));
-}
 
 // The save dialog's title for a program file: a flat binary's as it always was.
 QString savedFileTitle(ImageFormat format)
@@ -65,7 +61,7 @@ void MainWindow::on_pushButton_SaveProgram_clicked()
 
 bool MainWindow::saveConfig()
 {
-    if (!canSave() || !editorValuesAreValid())
+    if (!canSave() || !editorValuesAreValid() || !passesPreflight())
         return false;
     const QString path = QFileDialog::getSaveFileName(
         this, tr("保存 ini 文件... 【】"),
@@ -75,7 +71,7 @@ bool MainWindow::saveConfig()
     if (path.isNull())
         return false;
     if (!saveParameterFile(path)) {
-        prompt(cannotWrite(path));
+        prompt(Messages::cannotWrite(path));
         return false;
     }
     if (m_beforeReadBack)
@@ -83,18 +79,20 @@ bool MainWindow::saveConfig()
     if (!provenByReadBack(verifySavedValues(*m_model, path, savedValues(*m_model))))
         return false;
     logSaveRecord();
-    m_savedValues = m_model->values();
-    prompt(Messages::promptText(tr("保存成功")));
+    m_model->markSaved();
+    prompt(Messages::savedSuccessfully());
     return true;
 }
 
 bool MainWindow::saveProgram()
 {
-    if (!canSave() || !editorValuesAreValid())
+    if (!canSave() || !editorValuesAreValid() || !passesPreflight())
         return false;
     const std::optional<ProgramSave> save = programSave(*m_model, QDate::currentDate());
     if (!save) {
-        prompt(Messages::promptText(tr("地址设置错误，超出文件范围")));
+        prompt(Messages::addressOutsideFile());
+        logOutsideImage(m_model->params(), m_model->project().image.size(),
+                        m_model->project().imageBase);
         return false;
     }
     m_programData = save->program.bytes;
@@ -110,6 +108,7 @@ bool MainWindow::saveProgram()
         return false;
     if (checksumMismatch(path, checksum)) {
         prompt(Messages::promptText(tr("所选文件和当前程序的 cksum 不一致，请重新选择")));
+        appendLog(Messages::instruction(checksumInNameText(formatCrc16(checksum)).toHtmlEscaped()));
         return false;
     }
 
@@ -119,10 +118,10 @@ bool MainWindow::saveProgram()
     switch (result.step) {
     case ProgramFilesStep::NotFlat:
         prompt(Messages::promptText(
-            tr("程序数据起始地址 0x%1 不是参数文件的 base_addr 0x%2, 不能保存为 bin 文件, "
+            tr("程序数据起始地址 %1 不是参数文件的 base_addr %2, 不能保存为 bin 文件, "
                "请选择 hex 或 S-record 文件名")
-                .arg(save->program.startAddress, 8, 16, QLatin1Char('0'))
-                .arg(m_model->project().table.baseAddr, 8, 16, QLatin1Char('0'))));
+                .arg(addressText(save->program.startAddress),
+                     addressText(m_model->project().table.baseAddr))));
         return false;
     case ProgramFilesStep::ImageNotWritten:
         logCannotWrite(result.failedPath, result.status);
@@ -131,7 +130,7 @@ bool MainWindow::saveProgram()
         prompt(result.failedPath == path && (result.status.problem == FileProblem::CannotOpen ||
                                              result.status.problem == FileProblem::NotRegularFile)
                    ? Messages::promptText(tr("无法打开 "), path)
-                   : cannotWrite(result.failedPath));
+                   : Messages::cannotWrite(result.failedPath));
         return false;
     case ProgramFilesStep::CompanionNotWritten:
         logCannotWrite(result.companionPath, result.status);
@@ -151,7 +150,7 @@ bool MainWindow::saveProgram()
     }
     if (result.step == ProgramFilesStep::CompanionNotWritten) {
         m_programValues = m_model->values();
-        prompt(cannotWrite(result.companionPath));
+        prompt(Messages::cannotWrite(result.companionPath));
         return false;
     }
     // Only an image proven to hold the values counts as holding them when it is flashed.
@@ -160,15 +159,24 @@ bool MainWindow::saveProgram()
     if (!provenByReadBack(result.failures))
         return false;
     logSaveRecord();
-    m_savedValues = m_programValues;
-    prompt(Messages::promptText(tr("保存成功")));
+    m_model->markSaved();
+    prompt(Messages::savedSuccessfully());
     return true;
+}
+
+void MainWindow::logOutsideImage(const QVector<ParamInfo> &params, qint64 imageSize,
+                                 quint32 imageBase)
+{
+    const int outside = firstParamOutsideImage(params, params.size(), imageBase, imageSize);
+    if (outside >= 0)
+        appendLog(Messages::instruction(
+            outsideImageText(params.at(outside), imageSize, imageBase).toHtmlEscaped()));
 }
 
 void MainWindow::logCannotWrite(const QString &path, const FileStatus &status)
 {
     appendLog(
-        Messages::instruction(cannotWriteLabel() + QDir::toNativeSeparators(path).toHtmlEscaped() +
+        Messages::instruction(tr("无法写入 ") + QDir::toNativeSeparators(path).toHtmlEscaped() +
                               QStringLiteral(": ") + fileProblemText(status).toHtmlEscaped()));
 }
 
@@ -179,7 +187,7 @@ bool MainWindow::canSave()
         return false;
     }
     if (!m_projectLoaded) {
-        prompt(Messages::promptText(tr("请先打开文件！")));
+        prompt(Messages::openFilesFirst());
         return false;
     }
     return true;
@@ -193,8 +201,46 @@ bool MainWindow::editorValuesAreValid()
     if (invalid < 0)
         return true;
     m_editor->showEditor(invalid);
-    prompt(Messages::promptText(tr("参数值无效: "), m_model->params().at(invalid).name));
+    const ParamInfo &param = m_model->params().at(invalid);
+    prompt(Messages::promptText(tr("参数值无效: "), param.name));
+    appendLog(
+        Messages::instruction(tr("参数 %1 的值 \"%2\" 无效: %3")
+                                  .arg(param.name, m_model->text(invalid), expectedValueText(param))
+                                  .toHtmlEscaped()));
     return false;
+}
+
+// Values that would be written unconfirmed are listed in one question before anything is
+// asked or written: brought into range, written as shown, or the save given up.
+bool MainWindow::passesPreflight()
+{
+    const QVector<PreflightItem> items = preflight(*m_model);
+    if (items.isEmpty())
+        return true;
+    constexpr int listedAtMost = 20;
+    QStringList lines;
+    for (const PreflightItem &item : items.mid(0, listedAtMost)) {
+        lines.append(m_model->params().at(item.index).name.toHtmlEscaped() + QStringLiteral(": ") +
+                     preflightText(*m_model, item).toHtmlEscaped());
+    }
+    if (items.size() > listedAtMost)
+        lines.append(tr("…还有 %1 项").arg(items.size() - listedAtMost));
+    QMessageBox box(QMessageBox::Warning, tr("提示"),
+                    Messages::promptText(tr("以下参数的值未经确认, 是否写入?") +
+                                         QStringLiteral("<br>") +
+                                         lines.join(QStringLiteral("<br>"))),
+                    QMessageBox::NoButton, this);
+    QPushButton *clamp = box.addButton(tr("修正后保存"), QMessageBox::AcceptRole);
+    QPushButton *asShown = box.addButton(tr("仍然保存"), QMessageBox::AcceptRole);
+    QPushButton *cancel = box.addButton(tr("取消"), QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == clamp) {
+        m_edits->setTexts(tr("修正超出范围的值"), boundsOf(items));
+        return true;
+    }
+    return box.clickedButton() == asShown;
 }
 
 // Writes the project's values into the parameter file at path and logs it; a failure is

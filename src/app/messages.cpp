@@ -1,6 +1,9 @@
 #include "messages.h"
 
+#include "project/problemtext.h"
+
 #include <QCoreApplication>
+#include <QDir>
 
 namespace Messages {
 
@@ -42,6 +45,32 @@ QString cannotOpen(const QString &path, const QString &reason)
 QString openBothFilesFirst()
 {
     return promptText(QCoreApplication::translate("Messages", "请先打开程序文件和参数文件！"));
+}
+
+QString openFilesFirst()
+{
+    return promptText(QCoreApplication::translate("MainWindow", "请先打开文件！"));
+}
+
+QString paramCountInvalid()
+{
+    return promptText(QCoreApplication::translate("MainWindow", paramCountPrompt));
+}
+
+QString addressOutsideFile()
+{
+    return promptText(QCoreApplication::translate("MainWindow", addressOutsideFilePrompt));
+}
+
+QString savedSuccessfully()
+{
+    return promptText(QCoreApplication::translate("MainWindow", "保存成功"));
+}
+
+QString cannotWrite(const QString &path)
+{
+    return promptText(QCoreApplication::translate("MainWindow", "无法写入 "),
+                      QDir::toNativeSeparators(path));
 }
 
 } // namespace Messages

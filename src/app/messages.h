@@ -25,5 +25,11 @@ QString promptText(const QString &label, const QString &value);
 QString cannotOpen(const QString &path, const QString &reason);
 // The refusal of an operation that needs a pair of files open.
 QString openBothFilesFirst();
+// The refusal of an operation before a pair was loaded.
+QString openFilesFirst();
+QString paramCountInvalid();
+QString addressOutsideFile();
+QString savedSuccessfully();
+QString cannotWrite(const QString &path);
 
 } // namespace Messages

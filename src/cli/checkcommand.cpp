@@ -4,8 +4,11 @@
 #include "inputfiles.h"
 #include "paramtext.h"
 
+#include "params/valuetext.h"
+
 #include "image/programimage.h"
 #include "project/paircheck.h"
+#include "project/problemtext.h"
 
 #include <QJsonArray>
 
@@ -30,8 +33,7 @@ QVector<Reported> loadFindings(const PairLoad &load)
     QVector<Reported> findings;
     if (load.problem == LoadProblem::ParamCountInvalid) {
         findings.append({QStringLiteral("param-count-invalid"), -1,
-                         paramCountProblem(project.table),
-                         QStringLiteral("param_count配置错误，ini文件不完整")});
+                         paramCountProblem(project.table), QString::fromUtf8(paramCountPrompt)});
     } else if (load.problem == LoadProblem::AddressOutsideImage) {
         // The window names no parameter; every one that lies beyond the image is listed,
         // each tested by the window's own rule.
@@ -44,7 +46,7 @@ QVector<Reported> loadFindings(const PairLoad &load)
                  QStringLiteral("address %1 lies beyond the end of the image (%2 bytes)")
                      .arg(addressText(params.at(i).address))
                      .arg(project.image.size()),
-                 QStringLiteral("地址设置错误，超出文件范围")});
+                 QString::fromUtf8(addressOutsideFilePrompt)});
         }
     }
     return findings;
@@ -60,24 +62,8 @@ QString numbersWords(const QVector<qint32> &numbers)
 
 QString changeWords(const Finding &finding)
 {
-    switch (finding.change) {
-    case ValueChange::None:
-        break;
-    case ValueChange::Empty:
-        return QStringLiteral("the value is empty and loads as %1").arg(finding.valueText);
-    case ValueChange::OutOfType:
-        return QStringLiteral("the value %1 does not fit the type and loads as %2")
-            .arg(finding.fileText, finding.valueText);
-    case ValueChange::Negative:
-        return QStringLiteral("the negative value %1 loads as %2")
-            .arg(finding.fileText, finding.valueText);
-    case ValueChange::NotANumber:
-        return QStringLiteral("the value \"%1\" is no number and loads as %2")
-            .arg(finding.fileText, finding.valueText);
-    case ValueChange::NotAnOption:
-        return QStringLiteral("the value %1 is none of the options").arg(finding.valueText);
-    }
-    return QString();
+    return valueChangeText(finding.change, finding.fileText, QString(), finding.valueText,
+                           Language::English);
 }
 
 // A finding of the pair check, in the words of this tool; its Chinese text is the window's.
@@ -104,10 +90,8 @@ Reported checked(const PairLoad &load, const Finding &finding)
                 finding.text};
     case FindingKind::OutOfRange:
         return {QStringLiteral("out-of-range"), finding.param,
-                QStringLiteral("the value %1 lies outside its range %2~%3")
-                    .arg(finding.valueText)
-                    .arg(finding.rangeMin)
-                    .arg(finding.rangeMax),
+                outOfRangeText(finding.rangeMin, finding.rangeMax, finding.valueText,
+                               Language::English),
                 finding.text};
     case FindingKind::ImageDiffers:
         return {QStringLiteral("image-differs"), finding.param,

@@ -6,50 +6,10 @@
 #include "image/imagefile.h"
 #include "image/programimage.h"
 #include "params/profilefile.h"
+#include "params/valuetext.h"
+#include "project/problemtext.h"
 
 namespace {
-
-QString withReason(const QString &text, const QString &reason)
-{
-    return reason.isEmpty() ? text : text + QStringLiteral(" (") + reason + QLatin1Char(')');
-}
-
-QString imageProblemWords(ImageReadProblem problem)
-{
-    switch (problem) {
-    case ImageReadProblem::BadChecksum:
-        return QStringLiteral("a record's checksum does not match");
-    case ImageReadProblem::NotHexadecimal:
-        return QStringLiteral("a character that is not hexadecimal");
-    case ImageReadProblem::ShortRecord:
-        return QStringLiteral("a record shorter than its count");
-    case ImageReadProblem::MalformedRecord:
-        return QStringLiteral("a malformed record");
-    case ImageReadProblem::UnknownRecordType:
-        return QStringLiteral("an unknown record type");
-    case ImageReadProblem::ConflictingData:
-        return QStringLiteral("records that overlap with different data");
-    case ImageReadProblem::ImageTooLarge:
-        return QStringLiteral("an image larger than 64 MiB, gaps included");
-    case ImageReadProblem::AddressOverflow:
-        return QStringLiteral("data beyond the 32-bit address space");
-    case ImageReadProblem::MissingEndRecord:
-        return QStringLiteral("no end-of-file record");
-    case ImageReadProblem::CountMismatch:
-        return QStringLiteral("a record count that does not match the data records");
-    case ImageReadProblem::DataAfterEnd:
-        return QStringLiteral("records after the end record");
-    case ImageReadProblem::NoRecords:
-        return QStringLiteral("no records");
-    }
-    return QString();
-}
-
-QString imageErrorWords(const ImageReadError &error)
-{
-    const QString words = imageProblemWords(error.problem);
-    return error.line > 0 ? QStringLiteral("line %1: ").arg(error.line) + words : words;
-}
 
 QString cannotRead(const QString &path, const QString &reason)
 {
@@ -60,31 +20,7 @@ QString cannotRead(const QString &path, const QString &reason)
 
 QString fileProblemWords(const FileStatus &status)
 {
-    switch (status.problem) {
-    case FileProblem::None:
-        break;
-    case FileProblem::DoesNotExist:
-        return QStringLiteral("No such file");
-    case FileProblem::NotRegularFile:
-        return QStringLiteral("Not a regular file");
-    case FileProblem::TooLarge:
-        return QStringLiteral("Too large");
-    case FileProblem::CannotOpen:
-        return withReason(QStringLiteral("Cannot open it"), status.errorString);
-    case FileProblem::ReadFailed:
-        return withReason(QStringLiteral("The read failed"), status.errorString);
-    case FileProblem::Utf16:
-        return QStringLiteral("UTF-16 text; save it as UTF-8");
-    case FileProblem::WriteFailed:
-        return withReason(QStringLiteral("The write failed"), status.errorString);
-    case FileProblem::SymbolicLink:
-        return QStringLiteral("A symbolic link; Torvane does not write through links at the "
-                              "names it makes");
-    case FileProblem::OtherBytes:
-        return QStringLiteral("An earlier file of that name holds other bytes (--overwrite "
-                              "replaces it)");
-    }
-    return QString();
+    return fileProblemText(status, Language::English);
 }
 
 QString notAParameterFileWords()
@@ -115,8 +51,9 @@ QString loadProblemText(const PairLoad &load)
         return shownPath(project.configPath) + QStringLiteral(": ") +
                paramCountProblem(project.table);
     case LoadProblem::ProgramUnreadable:
-        return cannotRead(project.programPath, load.imageError ? imageErrorWords(*load.imageError)
-                                                               : fileProblemWords(load.fileStatus));
+        return cannotRead(project.programPath,
+                          load.imageError ? imageReadErrorText(*load.imageError, Language::English)
+                                          : fileProblemWords(load.fileStatus));
     case LoadProblem::AddressOutsideImage: {
         const QVector<ParamInfo> &params = project.table.params;
         const int outside =
@@ -187,8 +124,9 @@ std::optional<ProgramImage> loadImage(const QString &programPath, quint32 binary
 {
     ProgramFile file = readProgramFile(programPath, imageFormatOf(programPath), binaryBase);
     if (!file.ok()) {
-        report.message(cannotRead(programPath, file.error ? imageErrorWords(*file.error)
-                                                          : fileProblemWords(file.status)));
+        report.message(
+            cannotRead(programPath, file.error ? imageReadErrorText(*file.error, Language::English)
+                                               : fileProblemWords(file.status)));
         return std::nullopt;
     }
     return std::move(file.image);

@@ -24,8 +24,3 @@ void insertOptionLabel(QJsonObject &object, const QString &key, const ParamInfo 
     const std::optional<QString> label = optionLabel(param, bits);
     object.insert(key, label ? QJsonValue(*label) : QJsonValue());
 }
-
-QString addressText(quint32 address)
-{
-    return QStringLiteral("0x%1").arg(address, 8, 16, QLatin1Char('0'));
-}

@@ -15,5 +15,3 @@ QJsonObject paramJson(const QVector<ParamInfo> &params, int index);
 // when it is none of them; adds nothing for a parameter without options.
 void insertOptionLabel(QJsonObject &object, const QString &key, const ParamInfo &param,
                        quint32 bits);
-// "0x08007c04"
-QString addressText(quint32 address);

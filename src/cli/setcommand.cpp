@@ -10,6 +10,8 @@
 #include "params/optionvalue.h"
 #include "params/valuetext.h"
 #include "project/paramlookup.h"
+#include "project/preflight.h"
+#include "project/problemtext.h"
 #include "project/programfiles.h"
 #include "project/projectmodel.h"
 #include "project/projectsave.h"
@@ -41,21 +43,6 @@ std::optional<ImageFormat> formatOption(const QString &name)
     return std::nullopt;
 }
 
-// What a valid text of the parameter looks like, for the message that refuses one.
-QString expectedValue(const ParamInfo &param)
-{
-    if (valueFormOf(param) == ValueForm::Option) {
-        QStringList options;
-        for (const ParamOption &option : param.options)
-            options.append(labelledValueText(param, optionBits(param, option)));
-        return QStringLiteral("one of its options: ") + options.join(QStringLiteral(", "));
-    }
-    if (isFloatType(param.type))
-        return QStringLiteral("a decimal number that fits a float");
-    return QStringLiteral("a number from 0 to %1, decimal or 0x hexadecimal")
-        .arg(typeMaximum(param.type));
-}
-
 // Takes values into the model the way the window's editor does, and says why it refuses one.
 class ValueSetter
 {
@@ -66,16 +53,27 @@ public:
 
     bool ok() const { return m_ok; }
 
-    // A typed value: the range check, then the model's own reading of the text. It replaces
-    // a value taken from another file, but a parameter is typed only once.
+    // A typed value, read by the model as the editor's; with --clamp range checked first, as
+    // the window's field is when its editing finishes. It replaces a value taken from another
+    // file, but a parameter is typed only once.
     void type(int index, const QString &text)
     {
         if (m_typed.at(index))
             return refuse(paramLabel(m_model.params(), index) +
                           QStringLiteral(" is set more than once"));
         m_typed[index] = true;
-        if (const std::optional<QString> value = valueOfLabel(index, text))
-            take(index, *value);
+        const std::optional<QString> value = valueOfLabel(index, text);
+        if (!value)
+            return;
+        const ParamInfo &param = m_model.params().at(index);
+        const QString clamped = clampedText(param, *value);
+        if (m_clamp && valueFormOf(param) == ValueForm::Number && clamped != *value) {
+            m_report.message(
+                QStringLiteral("value \"%1\" of %2 clamped to %3 (range %4)")
+                    .arg(*value, paramLabel(m_model.params(), index), clamped, param.rangeText));
+            return take(index, clamped);
+        }
+        take(index, *value);
     }
 
     // A value from another parameter file: one that reads as the value the parameter already
@@ -122,7 +120,7 @@ private:
         return values.value(0, text);
     }
 
-    void take(int index, QString text)
+    void take(int index, const QString &text)
     {
         const ParamInfo &param = m_model.params().at(index);
         const QString label = paramLabel(m_model.params(), index);
@@ -134,24 +132,10 @@ private:
             return refuse(label + QStringLiteral(" cannot be set: its type \"%1\" is not one "
                                                  "Torvane edits")
                                       .arg(param.type));
-        // The window checks the range of a typed number when its field is left: a list of
-        // options has no range check.
-        if (form == ValueForm::Number) {
-            const QString clamped = clampedText(param, text);
-            if (clamped != text && !m_clamp)
-                return refuse(QStringLiteral("value \"%1\" of %2 is outside its range %3 "
-                                             "(--clamp brings it to the bound)")
-                                  .arg(text, label, param.rangeText));
-            if (clamped != text) {
-                m_report.message(QStringLiteral("value \"%1\" of %2 clamped to %3 (range %4)")
-                                     .arg(text, label, clamped, param.rangeText));
-                text = clamped;
-            }
-        }
         m_model.setText(index, text);
         if (!m_model.isValid(index))
             refuse(QStringLiteral("value \"%1\" of %2 is not %3")
-                       .arg(text, label, expectedValue(param)));
+                       .arg(text, label, expectedValueText(param, Language::English)));
     }
 
     ProjectModel &m_model;
@@ -212,6 +196,47 @@ void typeValues(const QStringList &assignments, const ProjectModel &model, Value
             setter.type(found.first(), assignment.mid(equals + 1));
         }
     }
+}
+
+// What the values would write unconfirmed, as the window's question before a save lists it:
+// refused, unless brought to their bounds (as the window's "修正后保存") or written as
+// they are (its "仍然保存"). False when refused.
+bool passPreflight(ProjectModel &model, bool clamp, bool force, Report &report)
+{
+    const QVector<PreflightItem> items = preflight(model);
+    QJsonArray listed;
+    for (const PreflightItem &item : items) {
+        QJsonObject entry = paramJson(model.params(), item.index);
+        entry.insert(QStringLiteral("value"), item.valueText);
+        entry.insert(QStringLiteral("kind"), preflightKindName(item.kind));
+        entry.insert(QStringLiteral("message"), preflightText(model, item, Language::English));
+        listed.append(entry);
+    }
+    report.set(QStringLiteral("preflight"), listed);
+    for (const PreflightItem &item : items) {
+        const QString label = paramLabel(model.params(), item.index);
+        const QString why = preflightText(model, item, Language::English);
+        const bool outOfRange = item.kind == PreflightKind::OutOfRange;
+        if (clamp && outOfRange) {
+            report.message(QStringLiteral("value \"%1\" of %2 clamped to %3 (range %4)")
+                               .arg(item.valueText, label, item.boundText,
+                                    model.params().at(item.index).rangeText));
+        } else if (clamp || force) {
+            report.message(QStringLiteral("%1: %2; written as it is").arg(label, why));
+        } else {
+            report.message(QStringLiteral("%1: %2 (%3--force writes it as it is)")
+                               .arg(label, why,
+                                    outOfRange ? QStringLiteral("--clamp brings it to the bound, ")
+                                               : QString()));
+        }
+    }
+    if (!items.isEmpty() && !clamp && !force)
+        return false;
+    if (clamp) {
+        for (const auto &bound : boundsOf(items))
+            model.setText(bound.first, bound.second);
+    }
+    return true;
 }
 
 // What the save changes, as the window's log records it.
@@ -333,8 +358,13 @@ int runSet(const QStringList &arguments)
                                   QStringLiteral("yyyy-MM-dd"));
     const QCommandLineOption clamp(
         QStringLiteral("clamp"),
-        QStringLiteral("Bring a typed number outside its range to the bound it crosses, as the "
-                       "window does, instead of refusing it."));
+        QStringLiteral("Bring every value outside its range, typed or not, to the bound it "
+                       "crosses instead of refusing to save it; write values that loading "
+                       "changed as they are."));
+    const QCommandLineOption force(
+        QStringLiteral("force"),
+        QStringLiteral("Write values outside their range, and values that loading changed, "
+                       "as they are instead of refusing to save them."));
     const QCommandLineOption format(
         QStringLiteral("format"),
         QStringLiteral("Save the image as bin, hex or srec, with that format's suffix "
@@ -344,7 +374,7 @@ int runSet(const QStringList &arguments)
         QStringLiteral("overwrite"),
         QStringLiteral("Replace an earlier image or parameter file of the same name that holds "
                        "other bytes (the same bytes again are always fine)."));
-    for (const QCommandLineOption &option : {from, out, date, clamp, format, overwrite})
+    for (const QCommandLineOption &option : {from, out, date, clamp, force, format, overwrite})
         line.addOption(option);
     Report report(QStringLiteral("set"));
     if (const auto status = line.parse(arguments, 2, -1, report))
@@ -400,7 +430,7 @@ int runSet(const QStringList &arguments)
     if (source)
         copyValues(*source, model, setter);
     typeValues(assignments, model, setter);
-    if (!setter.ok())
+    if (!setter.ok() || !passPreflight(model, parser.isSet(clamp), parser.isSet(force), report))
         return report.finish(UsageError);
     const std::optional<ProgramSave> saved = programSave(model, saveDate, savedFormat);
     if (!saved) {

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
@@ -214,20 +215,34 @@ QWidget *EditorPages::makeEditor(QWidget *row, int index)
     switch (valueFormOf(param)) {
     case ValueForm::Option: {
         QComboBox *combo = makeComboBox(row, param, m_model->value(index));
-        connect(combo, QOverload<int>::of(&QComboBox::activated), this, [this, index, combo] {
-            m_edits->choose(index, combo->currentData(Qt::UserRole).toUInt());
-        });
+        // Any change of the current item, picked or set from code, is a choice.
+        connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                [this, index, combo](int item) {
+                    if (m_showing)
+                        return;
+                    if (item < 0)
+                        showValue(index);
+                    else
+                        m_edits->choose(index, combo->itemData(item, Qt::UserRole).toUInt());
+                });
         return combo;
     }
     case ValueForm::Number: {
         QLineEdit *edit = makeLineEdit(row, m_model->text(index));
+        // Typing, pasting, dropping and an input method's text come as edits and join the
+        // run of typing; the field's text changed in any other way was set from code, which
+        // finishes its editing at once.
         connect(edit, &QLineEdit::textEdited, this,
                 [this, index](const QString &text) { m_edits->type(index, text); });
+        connect(edit, &QLineEdit::textChanged, this,
+                [this, index](const QString &text) { takeTextFromCode(index, text); });
         connect(edit, &QLineEdit::editingFinished, this, [this, index, edit] {
             m_edits->finishTyping();
             const QString clamped = clampedText(m_model->params().at(index), edit->text());
-            if (clamped != edit->text())
-                m_edits->clamp(index, clamped);
+            if (clamped == edit->text())
+                return;
+            emit valueClamped(index, edit->text(), clamped);
+            m_edits->clamp(index, clamped);
         });
         return edit;
     }
@@ -237,7 +252,23 @@ QWidget *EditorPages::makeEditor(QWidget *row, int index)
     // The editor cannot show a value of this type: the file's text, which a save keeps.
     QLineEdit *edit = makeLineEdit(row, m_model->text(index));
     edit->setReadOnly(true);
+    connect(edit, &QLineEdit::textChanged, this, [this, index] {
+        if (!m_showing)
+            showValue(index);
+    });
     return edit;
+}
+
+void EditorPages::takeTextFromCode(int index, const QString &text)
+{
+    if (m_showing || text == m_model->text(index))
+        return;
+    const QString clamped = clampedText(m_model->params().at(index), text);
+    if (clamped != text)
+        emit valueClamped(index, text, clamped);
+    m_edits->set(index, clamped);
+    // The model may already hold the bound, so that it sent no change to show.
+    showValue(index);
 }
 
 bool EditorPages::eventFilter(QObject *watched, QEvent *event)
@@ -312,6 +343,8 @@ void EditorPages::focusRow(int rowNumber)
 
 void EditorPages::showValue(int index)
 {
+    // The widgets follow the model here; what they report meanwhile is no edit.
+    const QScopedValueRollback<bool> showing(m_showing, true);
     for (const int rowNumber : qAsConst(m_rowsOfParam[index])) {
         const Row &row = m_rows.at(rowNumber);
         if (auto *combo = qobject_cast<QComboBox *>(row.editor)) {
@@ -345,6 +378,19 @@ void EditorPages::setNotes(const QHash<int, QStringList> &notes)
     m_notes = notes;
     for (const Row &row : qAsConst(m_rows)) {
         showNote(row.name, m_notes.contains(row.index));
+        showMarks(row);
+    }
+}
+
+void EditorPages::setNotes(int index, const QStringList &notes)
+{
+    if (notes.isEmpty())
+        m_notes.remove(index);
+    else
+        m_notes.insert(index, notes);
+    for (const int rowNumber : m_rowsOfParam.value(index)) {
+        const Row &row = m_rows.at(rowNumber);
+        showNote(row.name, !notes.isEmpty());
         showMarks(row);
     }
 }

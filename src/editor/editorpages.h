@@ -21,9 +21,10 @@ class ValueEdits;
 
 // The editor: one page of the tab widget per tab of a project, one row per parameter the
 // tab lists. Every row is bound to its parameter's value in the model: it shows the value,
-// hands the user's edits to ValueEdits (so that each is a step that can be undone), and
-// follows the model whenever the value changes. A row is marked while its value differs
-// from the loaded one, and its field while its text is no valid value.
+// hands every change of its widget's content to ValueEdits (typed or set from code, so that
+// each is a step that can be undone), and follows the model whenever the value changes. A row is
+// marked while its value differs from the loaded one, and its field while its text is no valid
+// value.
 class EditorPages : public QObject
 {
     Q_OBJECT
@@ -58,10 +59,16 @@ public:
     // Notes on parameters, such as what a check of the pair found: their rows' names are
     // marked and the notes added to their tooltips. Replaces earlier notes.
     void setNotes(const QHash<int, QStringList> &notes);
+    // Replaces the notes on one parameter.
+    void setNotes(int index, const QStringList &notes);
 
     // What a row's menu offers besides the edits, for the parameter of that row.
     using RowActions = std::function<void(QMenu *menu, int index)>;
     void setRowActions(const RowActions &actions) { m_rowActions = actions; }
+
+signals:
+    // The range check replaced a field's text by the bound it crossed.
+    void valueClamped(int index, const QString &text, const QString &bound);
 
 private:
     struct Row
@@ -79,6 +86,8 @@ private:
     QWidget *makeRow(QWidget *frame, int index, int page);
     QWidget *makeEditor(QWidget *row, int index);
     void showValue(int index);
+    // A field's text set other than by typing: range checked at once, and one step.
+    void takeTextFromCode(int index, const QString &text);
     void showMarks(const Row &row);
     void showRowMenu(const Row &row, const QPoint &globalPos);
     bool rowMatches(const Row &row) const;
@@ -101,5 +110,6 @@ private:
     QHash<QObject *, int> m_rowOfEditor;
     QVector<int> m_shownOnPage;
     bool m_onlyChanged = false;
-    int m_matchRow = -1; // the row focusMatch reached last
+    int m_matchRow = -1;    // the row focusMatch reached last
+    bool m_showing = false; // while the widgets are set to the model's value
 };

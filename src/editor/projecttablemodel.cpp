@@ -265,7 +265,7 @@ QString ProjectTableModel::displayText(int row, Column column) const
     case Column::Variable:
         return param.varName;
     case Column::Address:
-        return QStringLiteral("0x%1").arg(param.address, 8, 16, QLatin1Char('0'));
+        return addressText(param.address);
     case Column::Type:
         return param.type;
     case Column::Current:

@@ -76,9 +76,8 @@ QString rowToolTip(const ProjectModel &model, int index, const QStringList &note
 {
     const ParamInfo &param = model.params().at(index);
     QStringList lines;
-    lines << QCoreApplication::translate("RowLook", "变量 %1 @ 0x%2")
-                 .arg(param.varName)
-                 .arg(param.address, 8, 16, QLatin1Char('0'));
+    lines << QCoreApplication::translate("RowLook", "变量 %1 @ %2")
+                 .arg(param.varName, addressText(param.address));
     if (valueFormOf(param) == ValueForm::Unsupported) {
         lines << QCoreApplication::translate("RowLook",
                                              "不支持的类型 \"%1\": 此值保持原样, 不会被保存")

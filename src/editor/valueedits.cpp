@@ -143,6 +143,13 @@ void ValueEdits::cancelTyping()
     m_stack->undo();
 }
 
+void ValueEdits::set(int index, const QString &text)
+{
+    finishTyping();
+    push(tr("修改 %1").arg(nameOf(m_model, index)), {index},
+         [&] { m_model->setText(index, text); });
+}
+
 void ValueEdits::choose(int index, quint32 value)
 {
     finishTyping();
@@ -167,6 +174,19 @@ void ValueEdits::setValues(const QString &description, const QVector<QPair<int, 
     push(description, indexes, [&] {
         for (const auto &value : values)
             m_model->setValue(value.first, value.second);
+    });
+}
+
+void ValueEdits::setTexts(const QString &description, const QVector<QPair<int, QString>> &texts)
+{
+    finishTyping();
+    QVector<int> indexes;
+    indexes.reserve(texts.size());
+    for (const auto &text : texts)
+        indexes.append(text.first);
+    push(description, indexes, [&] {
+        for (const auto &text : texts)
+            m_model->setText(text.first, text.second);
     });
 }
 

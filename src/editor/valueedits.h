@@ -23,11 +23,14 @@ public:
     // Puts back the value from before the run of typing and drops the run from the stack,
     // as if it had not been typed: one step less, not one more.
     void cancelTyping();
+    // A field's text set other than by typing, one step of its own.
+    void set(int index, const QString &text);
     void choose(int index, quint32 value);
     // The range check's text for a value outside its range.
     void clamp(int index, const QString &text);
     // Sets several values as one step, named by description.
     void setValues(const QString &description, const QVector<QPair<int, quint32>> &values);
+    void setTexts(const QString &description, const QVector<QPair<int, QString>> &texts);
     // Back to the loaded values: one parameter, or every one as a single step.
     void revert(int index);
     void revertAll();

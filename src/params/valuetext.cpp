@@ -214,3 +214,8 @@ bool isFloatType(const QString &type)
 {
     return type == QLatin1String("float");
 }
+
+QString addressText(quint32 address)
+{
+    return QStringLiteral("0x%1").arg(address, 8, 16, QLatin1Char('0'));
+}

@@ -11,6 +11,8 @@
 // blanks, then "0x"/"0X" and hexadecimal digits, or decimal digits, making one unsigned
 // 32-bit number. *ok tells whether the text was such a number; anything else gives 0.
 quint32 parseNumber(const QString &text, bool *ok);
+// An address as every text shows it: "0x08007c04".
+QString addressText(quint32 address);
 // QString::toUInt of the text in base 10 or 16: *ok false and 0 for anything that is not
 // entirely one unsigned 32-bit number (blanks around it, and in base 16 a "0x" prefix, are
 // allowed). Plain digits are read directly; everything else goes through Qt.

@@ -3,6 +3,8 @@
 #include "imagevalue.h"
 #include "projectmodel.h"
 
+#include "image/imagefile.h"
+#include "image/imageformat.h"
 #include "params/optionvalue.h"
 #include "params/parameterfile.h"
 #include "params/profilefile.h"
@@ -112,8 +114,44 @@ Comparison compareWithImage(const ProjectModel &model, const QByteArray &otherIm
     return comparison;
 }
 
+OtherFileRead readOtherFile(const ProjectModel &model, const QString &path)
+{
+    OtherFileRead read;
+    if (path.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive)) {
+        const FileContent file = readParameterFileBytes(path);
+        read.status = file.status;
+        if (read.ok()) {
+            read.comparison = compareWithParameterFile(model, file.bytes);
+            read.reference = referenceFromParameterFile(model, path, file.bytes);
+        }
+        return read;
+    }
+    const ProgramFile image =
+        readProgramFile(path, imageFormatOf(path), model.project().table.baseAddr);
+    read.status = image.status;
+    read.imageError = image.error;
+    if (read.ok()) {
+        const QByteArray &bytes = image.image.bytes;
+        read.comparison = compareWithImage(model, bytes, image.image.startAddress);
+        read.reference = referenceFromImage(model, path, bytes, image.image.startAddress);
+    }
+    return read;
+}
+
+QVector<QPair<int, quint32>> imageValuesDiffering(const ProjectModel &model,
+                                                  const QVector<int> &indexes)
+{
+    QVector<QPair<int, quint32>> values;
+    for (const int index : indexes) {
+        const ImageValue image =
+            imageValue(model.params().at(index), model.project().image, model.project().imageBase);
+        if (image.ok() && image.bits != model.value(index))
+            values.append({index, image.bits});
+    }
+    return values;
+}
+
 QString variableAtAddress(const ParamInfo &param)
 {
-    return param.varName + QStringLiteral("@0x") +
-           QStringLiteral("%1").arg(param.address, 8, 16, QLatin1Char('0')).toUpper();
+    return param.varName + QLatin1Char('@') + addressText(param.address);
 }

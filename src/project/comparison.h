@@ -1,10 +1,15 @@
 #pragma once
 
+#include "image/imageio.h"
+#include "params/fileaccess.h"
 #include "params/paraminfo.h"
+#include "reference.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QVector>
+
+#include <optional>
 
 class ProjectModel;
 
@@ -65,5 +70,24 @@ Comparison compareWithParameterFile(const ProjectModel &model, const QByteArray 
 Comparison compareWithImage(const ProjectModel &model, const QByteArray &otherImage,
                             quint32 imageBase);
 
-// "g_speedLimit@0x08007C04"
+// Another file read to compare with or to hold as a reference: a parameter file by its ".ini"
+// suffix (any case), else a program file in its format under this project's base address.
+struct OtherFileRead
+{
+    // Why the file could not be read, or why its HEX or S-record content was refused.
+    FileStatus status;
+    std::optional<ImageReadError> imageError;
+    Comparison comparison;
+    ReferenceLoad reference;
+
+    bool ok() const { return status.ok() && !imageError; }
+};
+OtherFileRead readOtherFile(const ProjectModel &model, const QString &path);
+
+// The values the loaded image holds for the parameters at indexes, where they differ from
+// the values now: what taking the values from the image would change.
+QVector<QPair<int, quint32>> imageValuesDiffering(const ProjectModel &model,
+                                                  const QVector<int> &indexes);
+
+// "g_speedLimit@0x08007c04"
 QString variableAtAddress(const ParamInfo &param);

@@ -1,6 +1,7 @@
 #include "paircheck.h"
 
 #include "imagevalue.h"
+#include "problemtext.h"
 #include "rangecheck.h"
 
 #include "image/programimage.h"
@@ -98,38 +99,15 @@ ValueChange valueChange(const ParamInfo &param, const TypeFacts &type)
     return ValueChange::NotANumber;
 }
 
-// Whether the range check could change the loaded value's text: the value against the
+// Whether the range check could change a value's text: the value against the
 // bounds, which is what clampedText compares for the text formatValue gives. It spares
 // formatting every value; clampedText still decides.
-bool mayBeOutOfRange(const ParamInfo &param, const TypeFacts &type)
+bool mayBeOutOfRange(const ParamInfo &param, const TypeFacts &type, quint32 bits)
 {
     if (type.form != ValueForm::Number || param.rangeText.isEmpty())
         return false;
-    const double value =
-        type.isFloat ? double(floatFromBits(param.value)) : double(param.value & type.maximum);
+    const double value = type.isFloat ? double(floatFromBits(bits)) : double(bits & type.maximum);
     return value < param.rangeMin || value > param.rangeMax;
-}
-
-QString valueChangeText(const ParamInfo &param, ValueChange change, const QString &loaded)
-{
-    switch (change) {
-    case ValueChange::Empty:
-        return QCoreApplication::translate("Problem", "值为空, 载入为 %1").arg(loaded);
-    case ValueChange::OutOfType:
-        return QCoreApplication::translate("Problem", "值 %1 超出类型 %2, 载入为 %3")
-            .arg(param.valueText, param.type, loaded);
-    case ValueChange::Negative:
-        return QCoreApplication::translate("Problem", "负值 %1 载入为 %2")
-            .arg(param.valueText, loaded);
-    case ValueChange::NotANumber:
-        return QCoreApplication::translate("Problem", "值 %1 不是数字, 载入为 %2")
-            .arg(quoted(param.valueText), loaded);
-    case ValueChange::NotAnOption:
-        return QCoreApplication::translate("Problem", "值 %1 不在选项中").arg(loaded);
-    case ValueChange::None:
-        break;
-    }
-    return QString();
 }
 
 // For each parameter, one earlier parameter (by offset, then table order) whose bytes it
@@ -212,11 +190,78 @@ void checkTabs(const ParameterTable &table, QVector<Finding> *findings)
     }
 }
 
+// The findings on what a parameter's value is now: how loading changed it (while it is still
+// the loaded value, untouched), whether it lies outside its range, whether the image holds
+// another value.
+void appendValueFindings(const Project &project, int index, const TypeFacts &type, quint32 bits,
+                         bool edited, QVector<Finding> *findings)
+{
+    const ParamInfo &param = project.table.params.at(index);
+    const auto add = [findings, index](FindingKind kind) -> Finding & {
+        findings->append(Finding{});
+        Finding &finding = findings->last();
+        finding.kind = kind;
+        finding.param = index;
+        return finding;
+    };
+    const auto now = [&param, bits] { return shownText(param, bits); };
+
+    const ValueChange change =
+        edited || bits != param.value ? ValueChange::None : valueChange(param, type);
+    if (change != ValueChange::None) {
+        Finding &finding = add(FindingKind::ValueChanged);
+        finding.change = change;
+        finding.fileText = param.valueText;
+        finding.valueText = now();
+        finding.text =
+            valueChangeText(change, param.valueText, param.type,
+                            change == ValueChange::NotAnOption ? finding.valueText
+                                                               : labelledValueText(param, bits));
+    }
+
+    if (mayBeOutOfRange(param, type, bits)) {
+        const QString text = now();
+        const QString bound = clampedText(param, text);
+        if (bound != text) {
+            Finding &finding = add(FindingKind::OutOfRange);
+            finding.valueText = text;
+            finding.rangeMin = param.rangeMin;
+            finding.rangeMax = param.rangeMax;
+            finding.boundText = bound;
+            finding.text = outOfRangeText(param.rangeMin, param.rangeMax, text);
+        }
+    }
+
+    const ImageValue inImage = imageValue(param, project.image, project.imageBase);
+    if (inImage.ok() && inImage.bits != bits) {
+        Finding &finding = add(FindingKind::ImageDiffers);
+        finding.valueText = now();
+        finding.imageBits = inImage.bits;
+        finding.imageText = shownText(param, inImage.bits);
+        finding.text =
+            QCoreApplication::translate("Problem", "程序中的值 %1 与参数文件的值 %2 不同")
+                .arg(labelledValueText(param, inImage.bits), labelledValueText(param, bits));
+    }
+}
+
 } // namespace
 
 QString notAParameterFileText()
 {
     return QCoreApplication::translate("PairCheck", "不是参数文件: 没有 [common] 或 params_count");
+}
+
+ValueChange loadChange(const ParamInfo &param)
+{
+    return valueChange(param, TypeFacts(param));
+}
+
+QVector<Finding> valueFindings(const Project &project, int index, quint32 bits, bool edited)
+{
+    QVector<Finding> findings;
+    appendValueFindings(project, index, TypeFacts(project.table.params.at(index)), bits, edited,
+                        &findings);
+    return findings;
 }
 
 QVector<Finding> checkPair(const Project &project)
@@ -243,47 +288,8 @@ QVector<Finding> checkPair(const Project &project)
             finding.param = i;
             return finding;
         };
-        const auto loaded = [&param] { return shownText(param, param.value); };
-
         const TypeFacts type(param);
-        const ValueChange change = valueChange(param, type);
-        if (change != ValueChange::None) {
-            Finding &finding = add(FindingKind::ValueChanged);
-            finding.change = change;
-            finding.fileText = param.valueText;
-            finding.valueText = loaded();
-            finding.text = valueChangeText(param, change,
-                                           change == ValueChange::NotAnOption
-                                               ? finding.valueText
-                                               : labelledValueText(param, param.value));
-        }
-
-        if (mayBeOutOfRange(param, type)) {
-            const QString text = loaded();
-            const QString bound = clampedText(param, text);
-            if (bound != text) {
-                Finding &finding = add(FindingKind::OutOfRange);
-                finding.valueText = text;
-                finding.rangeMin = param.rangeMin;
-                finding.rangeMax = param.rangeMax;
-                finding.boundText = bound;
-                finding.text = QCoreApplication::translate("Problem", "超出范围 %1~%2: %3")
-                                   .arg(QString::number(param.rangeMin),
-                                        QString::number(param.rangeMax), text);
-            }
-        }
-
-        const ImageValue inImage = imageValue(param, project.image, project.imageBase);
-        if (inImage.ok() && inImage.bits != param.value) {
-            Finding &finding = add(FindingKind::ImageDiffers);
-            finding.valueText = loaded();
-            finding.imageBits = inImage.bits;
-            finding.imageText = shownText(param, inImage.bits);
-            finding.text =
-                QCoreApplication::translate("Problem", "程序中的值 %1 与参数文件的值 %2 不同")
-                    .arg(labelledValueText(param, inImage.bits),
-                         labelledValueText(param, param.value));
-        }
+        appendValueFindings(project, i, type, param.value, false, &findings);
 
         const qint64 start = paramOffset(param.address, project.imageBase);
         const qint64 end = start + qMax(param.size, 0);

@@ -77,9 +77,24 @@ Q_DECLARE_TYPEINFO(Finding, Q_MOVABLE_TYPE);
 // "不是参数文件: 没有 [common] 或 params_count", in the window's language.
 QString notAParameterFileText();
 
+// Whether the finding is on a parameter's value, and so follows it as it is edited; the
+// others are on the files' structure and stand until the next load.
+inline bool isValueFinding(FindingKind kind)
+{
+    return kind == FindingKind::ValueChanged || kind == FindingKind::OutOfRange ||
+           kind == FindingKind::ImageDiffers;
+}
+
 // Every finding of the pair: the tab findings first, then by parameter in table order,
 // each parameter's in the order of FindingKind.
 QVector<Finding> checkPair(const Project &project);
+
+// The value findings on a parameter whose value is now bits; edited: whether its value is no
+// longer the loaded one, so that what loading did to it is no longer written.
+QVector<Finding> valueFindings(const Project &project, int index, quint32 bits, bool edited);
+
+// How loading changed the parameter's value from its file text.
+ValueChange loadChange(const ParamInfo &param);
 
 // The texts of the findings on each parameter, by its 0-based index; the tab findings,
 // which concern no one parameter, are left out.

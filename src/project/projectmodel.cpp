@@ -38,6 +38,7 @@ ProjectModel::ProjectModel(Project project, QObject *parent)
         Value value;
         value.loadedText = writtenValueText(param, param.value).value_or(param.valueText);
         value.state = ValueState{param.value, value.loadedText, true};
+        value.savedBits = param.value;
         m_values.append(value);
     }
     for (const TabInfo &tab : tabs()) {
@@ -58,6 +59,22 @@ bool ProjectModel::isChanged(int index) const
 {
     const ValueState &value = state(index);
     return !value.valid || value.bits != params().at(index).value;
+}
+
+bool ProjectModel::isUnsaved(int index) const
+{
+    const Value &value = m_values.at(index);
+    return !value.state.valid || value.state.bits != value.savedBits;
+}
+
+void ProjectModel::markSaved()
+{
+    m_unsavedCount = 0;
+    for (Value &value : m_values) {
+        value.savedBits = value.state.bits;
+        m_unsavedCount += !value.state.valid;
+    }
+    emit saved();
 }
 
 void ProjectModel::setText(int index, const QString &text)
@@ -92,9 +109,11 @@ void ProjectModel::restore(int index, const ValueState &value)
     if (current == value)
         return;
     m_changedCount -= isChanged(index);
+    m_unsavedCount -= isUnsaved(index);
     m_invalidCount -= !current.valid;
     current = value;
     m_changedCount += isChanged(index);
+    m_unsavedCount += isUnsaved(index);
     m_invalidCount += !current.valid;
     emit valueChanged(index);
 }

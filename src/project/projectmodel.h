@@ -20,7 +20,8 @@ struct ValueState
     bool operator!=(const ValueState &other) const { return !(*this == other); }
 };
 
-// The project being edited: the pair as loaded, and each parameter's value now. Every
+// The project being edited: the pair as loaded, each parameter's value now, and the values
+// the last successful save wrote (as loaded until something is saved). Every
 // editor row of a parameter shows this one value and reports its edits here, so the model,
 // not a widget, says what a value was, what it is, and whether a save can take it.
 //
@@ -58,6 +59,12 @@ public:
     bool isChanged(int index) const;
     int changedCount() const { return m_changedCount; }
     int invalidCount() const { return m_invalidCount; }
+    // Whether the value differs from the one last saved (or loaded); an invalid text
+    // always does.
+    bool isUnsaved(int index) const;
+    int unsavedCount() const { return m_unsavedCount; }
+    // The values now are the ones saved: what a successful save calls.
+    void markSaved();
 
     // A typed text: kept as it stands, read by the parameter's type.
     void setText(int index, const QString &text);
@@ -73,12 +80,15 @@ public:
 
 signals:
     void valueChanged(int index);
+    // markSaved took the values now as the saved ones.
+    void saved();
 
 private:
     struct Value
     {
         ValueState state;
         QString loadedText;
+        quint32 savedBits = 0;
         bool shown = false;
     };
 
@@ -86,6 +96,7 @@ private:
     QVector<Value> m_values;
     int m_changedCount = 0;
     int m_invalidCount = 0;
+    int m_unsavedCount = 0;
 };
 
 // A value now as text for people: the text as typed, or for a parameter with options the

@@ -7,19 +7,15 @@
 #include "image/savedname.h"
 #include "params/valuetext.h"
 
-namespace {
-
-bool isSaved(const ProjectModel &model, int index)
+bool isSavedParameter(const ProjectModel &model, int index)
 {
     return model.isShown(index) && valueFormOf(model.params().at(index)) != ValueForm::Unsupported;
 }
 
-} // namespace
-
 int firstInvalidValue(const ProjectModel &model)
 {
     for (int i = 0; i < model.paramCount(); ++i) {
-        if (isSaved(model, i) && !model.isValid(i))
+        if (isSavedParameter(model, i) && !model.isValid(i))
             return i;
     }
     return -1;
@@ -29,7 +25,7 @@ QVector<ParameterValue> savedValues(const ProjectModel &model)
 {
     QVector<ParameterValue> values;
     for (int i = 0; i < model.paramCount(); ++i) {
-        if (const auto text = isSaved(model, i)
+        if (const auto text = isSavedParameter(model, i)
                                   ? writtenValueText(model.params().at(i), model.value(i))
                                   : std::nullopt)
             values.append(ParameterValue{i + 1, text->toUtf8()});
@@ -44,7 +40,7 @@ std::optional<ProgramImage> patchedProgram(const ProjectModel &model)
                          project.imageLayout};
     for (int i = 0; i < model.paramCount(); ++i) {
         const ParamInfo &param = model.params().at(i);
-        if (!isSaved(model, i) || (param.size != 1 && param.size != 2 && param.size != 4))
+        if (!isSavedParameter(model, i) || (param.size != 1 && param.size != 2 && param.size != 4))
             continue;
         const quint32 offset = paramOffset(param.address, program.startAddress);
         if (!program.cover(offset, quint32(param.size)) ||

@@ -16,6 +16,9 @@ class ProjectModel;
 // of those only the ones the editor can change: a parameter of another type than the four,
 // without options, keeps its bytes and its "value" key.
 
+// Whether a save writes the parameter: a tab shows it and it is of a type the editor edits.
+bool isSavedParameter(const ProjectModel &model, int index);
+
 // The first shown parameter whose text a save cannot take, or -1 when there is none.
 int firstInvalidValue(const ProjectModel &model);
 

@@ -129,9 +129,9 @@ private slots:
             QVERIFY(
                 editorOf(window, invalid.first())->toolTip().contains(QStringLiteral("的数值")));
         QCOMPARE(window.isWindowModified(), !changed.isEmpty());
-        QCOMPARE(
-            window.statusText(),
-            QStringLiteral("参数 5 · 已修改 %1 · 无效 %2").arg(changed.size()).arg(invalid.size()));
+        QCOMPARE(window.statusText(), QStringLiteral("参数 5 · 已修改 %1 · 未保存 %1 · 无效 %2")
+                                          .arg(changed.size())
+                                          .arg(invalid.size()));
     }
 
     void undoAndRedoCrossFieldsAndTabs()

@@ -23,6 +23,8 @@
 #include <QTest>
 #include <QUndoStack>
 
+#include <algorithm>
+
 namespace {
 
 // The fixture's pair, with the speed limit at 9000 in the parameter file: out of its range
@@ -89,6 +91,49 @@ private slots:
         editorOf(window, 3)->setFocus();
         emit table->cellClicked(speedRow, 1);
         QCOMPARE(QApplication::focusWidget(), speed);
+    }
+
+    // A value finding leaves as its value is mended and comes back when that is undone; the
+    // count, the row's tooltip and the list follow.
+    void aFindingFollowsItsValue_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("typed into range") << "type";
+        QTest::newRow("taken from the image") << "image";
+    }
+
+    void aFindingFollowsItsValue()
+    {
+        QFETCH(QString, how);
+        MainWindow window;
+        openPair(window, m_config);
+        auto *button = window.findChild<QPushButton *>(QStringLiteral("pushButton_Findings"));
+        const int before = window.findings().size();
+        const QString outOfRange = QStringLiteral("超出范围 100~6000: 9000");
+        QWidget *speed = editorOf(window, 1);
+        QVERIFY(speed->toolTip().contains(outOfRange));
+        window.show();
+        QTest::mouseClick(button, Qt::LeftButton);
+        if (how == QLatin1String("type")) {
+            typeInto(speed, QStringLiteral("3000")); // in range, and what the image holds
+        } else {
+            DialogAnswerer answerer;
+            answerer.chooseFromMenu(QStringLiteral("全部从程序读取"));
+            openMenuOf(speed);
+            VERIFY_ALL_ANSWERED(answerer);
+        }
+        const int mended = window.findings().size();
+        QVERIFY(mended <= before - 2); // out of range, and the image's other value
+        QCOMPARE(button->text(), QStringLiteral("检查结果 (%1)").arg(mended));
+        QCOMPARE(window.findingsDialog()->table()->rowCount(), mended);
+        QVERIFY(!speed->toolTip().contains(outOfRange));
+        QVERIFY(!speed->toolTip().contains(QStringLiteral("程序中的值")));
+
+        window.undoStack()->undo();
+        QCOMPARE(window.findings().size(), before);
+        QCOMPARE(button->text(), QStringLiteral("检查结果 (%1)").arg(before));
+        QCOMPARE(window.findingsDialog()->table()->rowCount(), before);
+        QVERIFY(speed->toolTip().contains(outOfRange));
     }
 
     // Once a new pair is begun the pages are gone, and so are their findings and counts.

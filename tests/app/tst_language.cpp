@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(savedLanguage(), WindowLanguage::English);
         QCOMPARE(choice->currentText(), QStringLiteral("English"));
         QCOMPARE(buttonText(window, "pushButton_SaveProgram"), QStringLiteral("Save\nProgram"));
-        QCOMPARE(window.windowTitle(), QStringLiteral("Torvane 1.0[*]"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Torvane 1.0"));
 
         chooseOption(choice, 0);
         QCoreApplication::sendPostedEvents();

@@ -281,7 +281,7 @@ private slots:
         walkTheRoad(WindowLanguage::Chinese, walk);
         if (QTest::currentTestFailed())
             return;
-        QCOMPARE(walk.windowTitle, QStringLiteral("Torvane 1.0[*]"));
+        QCOMPARE(walk.windowTitle, QStringLiteral("Torvane 1.0"));
         QCOMPARE(walk.buttons, QStringList({"新建\n项目", "打开\n程序", "打开\n参数", "保存\n程序",
                                             "保存\n参数", "立即\n烧写"}));
         const QString program = QDir::toNativeSeparators(path(QStringLiteral("motor.bin")));

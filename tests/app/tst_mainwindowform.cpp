@@ -1,8 +1,10 @@
 // The fixed form of the main window: its widgets, texts and how it shares out space.
 #include "app/mainwindow.h"
 #include "app/mainwindowform.h"
+#include "editor/editorpages.h"
 
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QSplitter>
@@ -21,10 +23,13 @@ private slots:
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        // The title carries the marker of changed values, shown only while there are some.
-        QCOMPARE(window.windowTitle(), QStringLiteral("Torvane 1.0[*]"));
+        // The title carries the marker of unsaved values, and its placeholder, only while
+        // there are some.
+        QCOMPARE(window.windowTitle(), QStringLiteral("Torvane 1.0"));
         QCOMPARE(window.windowHandle()->title(), QStringLiteral("Torvane 1.0"));
-        window.setWindowModified(true);
+        qobject_cast<QLineEdit *>(window.editor()->editorsOf(1).value(0))
+            ->setText(QStringLiteral("4000"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Torvane 1.0[*]"));
         QCOMPARE(window.windowHandle()->title(), QStringLiteral("Torvane 1.0*"));
         QCOMPARE(window.size(), QSize(1280, 800));
         QCOMPARE(window.objectName(), QStringLiteral("MainWindow"));

@@ -150,6 +150,7 @@ private slots:
                               {"crc16", formatCrc16(crc16(image))},
                               {"image", path + ".bin"},
                               {"companion", path + ".ini"},
+                              {"preflight", QJsonArray()},
                               {"changes", QJsonArray({QJsonObject{{"number", 1},
                                                                   {"name", "运行模式"},
                                                                   {"variable", "g_runMode"},
@@ -162,6 +163,85 @@ private slots:
                                                                   {"variable", "g_speedLimit"},
                                                                   {"old", "3000"},
                                                                   {"new", "4000"}}})}}));
+    }
+
+    // The pair's own values that a save would write unconfirmed, typed or not, as the
+    // window's question before a save lists them.
+    void unconfirmedValuesAreRefusedClampedOrForced_data()
+    {
+        QTest::addColumn<Changes>("changes");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QByteArray>("saved"); // the text saved for the listed value
+        const Changes outOfRange{{"value=3000", "value=7000"}};
+        const Changes notANumber{{"value=0x0000000f", "value=abc"}};
+        QTest::newRow("an untouched value outside its range is refused")
+            << outOfRange << QStringList() << 2
+            << "#2 最高转速 (g_speedLimit): the value 7000 lies outside its range 100~6000 "
+               "(--clamp brings it to the bound, --force writes it as it is)"
+            << QByteArray();
+        QTest::newRow("--clamp brings it to its bound")
+            << outOfRange << QStringList{"--clamp"} << 0
+            << "value \"7000\" of #2 最高转速 (g_speedLimit) clamped to 6000 (range 100~6000)"
+            << QByteArray("value=6000");
+        QTest::newRow("--force writes it as it is")
+            << outOfRange << QStringList{"--force"} << 0
+            << "#2 最高转速 (g_speedLimit): the value 7000 lies outside its range 100~6000; "
+               "written as it is"
+            << QByteArray("value=7000");
+        QTest::newRow("a value loading changed is refused")
+            << notANumber << QStringList() << 2
+            << "#4 故障屏蔽 (g_faultMask): the value \"abc\" is no number and loads as "
+               "0x00000000 (--force writes it as it is)"
+            << QByteArray();
+        QTest::newRow("--clamp writes a value loading changed as it is")
+            << notANumber << QStringList{"--clamp"} << 0
+            << "#4 故障屏蔽 (g_faultMask): the value \"abc\" is no number and loads as "
+               "0x00000000; written as it is"
+            << QByteArray("value=0x00000000");
+    }
+
+    void unconfirmedValuesAreRefusedClampedOrForced()
+    {
+        QFETCH(Changes, changes);
+        QFETCH(QStringList, options);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        QFETCH(QByteArray, saved);
+        m_files.write("own.ini", changedConfig(changes));
+        const QStringList arguments = QStringList{"set", "motor.bin", "own.ini",    "--out",
+                                                  "out", "--date",    "2024-03-05", "#3=1.5"} +
+                                      options;
+        const CliResult result = runTool(arguments, m_files.folder());
+        COMPARE_STATUS(result, status);
+        QCOMPARE(result.errText(), "torvane-cli set: " + message + '\n');
+        const QStringList files = filesIn(m_files.out());
+        if (saved.isEmpty()) {
+            QCOMPARE(files, QStringList());
+        } else {
+            QCOMPARE(files.size(), 2);
+            QVERIFY(readFile(m_files.out() + '/' + files.at(1)).contains(saved + '\n'));
+        }
+
+        cleanup();
+        const CliResult json = runTool(arguments + QStringList{"--json"}, m_files.folder());
+        COMPARE_STATUS(json, status);
+        const QJsonArray listed = json.json().value("preflight").toArray();
+        QCOMPARE(listed.size(), 1);
+        const QJsonObject item = listed.first().toObject();
+        QCOMPARE(item.value("number").toInt(), changes.first().first == "value=3000" ? 2 : 4);
+        QCOMPARE(item.value("kind").toString(), changes.first().first == "value=3000"
+                                                    ? QStringLiteral("out-of-range")
+                                                    : QStringLiteral("value-changed-by-loading"));
+        QCOMPARE(item.value("value").toString(), changes.first().first == "value=3000"
+                                                     ? QStringLiteral("7000")
+                                                     : QStringLiteral("0x00000000"));
+        QCOMPARE(item.value("message").toString(),
+                 changes.first().first == "value=3000"
+                     ? QStringLiteral("the value 7000 lies outside its range 100~6000")
+                     : QStringLiteral("the value \"abc\" is no number and loads as 0x00000000"));
+        QVERIFY(item.contains("name") && item.contains("variable"));
     }
 
     void savesIntoTheCurrentFolderWithTodaysDate()
@@ -222,8 +302,9 @@ private slots:
             << QStringList{"no parameter #7: the numbers go from 1 to 6"};
         QTest::newRow("a value above its range")
             << QStringList{"最高转速=9000"} << 2
-            << QStringList{"value \"9000\" of #2 最高转速 (g_speedLimit) is outside its range "
-                           "100~6000 (--clamp brings it to the bound)"};
+            << QStringList{"#2 最高转速 (g_speedLimit): the value 9000 lies outside its range "
+                           "100~6000 (--clamp brings it to the bound, --force writes it as it "
+                           "is)"};
         QTest::newRow("a value that is no number")
             << QStringList{"g_speedLimit=4k"} << 2
             << QStringList{"value \"4k\" of #2 最高转速 (g_speedLimit) is not a number from 0 to "
@@ -408,8 +489,8 @@ private slots:
             << "#5 隐藏 (g_hidden) cannot be set: no tab shows it, so a save never writes it";
         QTest::newRow("a value outside its range")
             << Changes{{"value=3000", "value=7000"}} << QByteArray()
-            << "value \"7000\" of #2 最高转速 (g_speedLimit) is outside its range 100~6000 "
-               "(--clamp brings it to the bound)";
+            << "#2 最高转速 (g_speedLimit): the value 7000 lies outside its range 100~6000 "
+               "(--clamp brings it to the bound, --force writes it as it is)";
         QTest::newRow("a value its type cannot hold")
             << Changes{{"value=0x0000000f", "value=-1"}} << QByteArray()
             << "value \"-1\" of #4 故障屏蔽 (g_faultMask) is not a number from 0 to 4294967295, "
