@@ -22,7 +22,9 @@ constexpr std::array<quint16, 65536> makeHexPairTable()
     return table;
 }
 
-constexpr std::array<quint16, 65536> hexPairTable = makeHexPairTable();
+// Not constexpr: building it takes more constant-evaluation steps than clang and MSVC allow
+// by default, so those compilers fill it at start-up.
+const std::array<quint16, 65536> hexPairTable = makeHexPairTable();
 } // namespace
 
 bool decodeHexPairs(const char *text, int pairs, quint8 *out, quint8 &caseFlags)
