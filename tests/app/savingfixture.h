@@ -1,6 +1,9 @@
 #pragma once
 
 #include "testfiles.h"
+#include "windowdriver.h"
+
+#include "app/mainwindow.h"
 
 #include <QTemporaryDir>
 
@@ -24,6 +27,12 @@ public:
     QString path(const QString &name) const { return m_dir.filePath(name); }
     QString config() const { return path(QStringLiteral("motor.ini")); }
     QString program() const { return path(QStringLiteral("motor.bin")); }
+
+    // Opens this fixture's image with the given parameter file; true once the pair is loaded.
+    bool open(MainWindow &window, const QString &config) const
+    {
+        return openPair(&window, program(), config) && window.projectLoaded();
+    }
 
 private:
     QTemporaryDir m_dir;

@@ -62,12 +62,6 @@ class BindingTest : public QObject
 
     SavingFixture m_files;
 
-    void openPair(MainWindow &window, const QString &config)
-    {
-        QVERIFY(::openPair(&window, m_files.program(), config));
-        QVERIFY(window.projectLoaded());
-    }
-
 private slots:
     void everyKindOfFieldIsSavedAsShown_data()
     {
@@ -128,7 +122,7 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, saved);
         MainWindow window;
-        openPair(window, m_files.config());
+        QVERIFY(m_files.open(window, m_files.config()));
         QCOMPARE(window.windowTitle(), QStringLiteral("Torvane 1.0"));
         QWidget *editor = editorOf(window, index);
         const QString loaded = shownBy(editor);
@@ -196,7 +190,7 @@ private slots:
         QVERIFY(writeFile(config, SavingFixture::configText().replace("range=100~6000",
                                                                       "range=" + range.toUtf8())));
         MainWindow window;
-        openPair(window, config);
+        QVERIFY(m_files.open(window, config));
         auto *edit = qobject_cast<QLineEdit *>(editorOf(window, 1));
         edit->setText(text);
         QCOMPARE(edit->text(), shown);
@@ -211,7 +205,7 @@ private slots:
     void aChangeOfTheModelIsShownWithoutEcho()
     {
         MainWindow window;
-        openPair(window, m_files.config());
+        QVERIFY(m_files.open(window, m_files.config()));
         auto *edit = qobject_cast<QLineEdit *>(editorOf(window, 1));
         typeInto(edit, QStringLiteral("4000"));
         QCOMPARE(window.undoStack()->count(), 1);
@@ -226,7 +220,7 @@ private slots:
     void aClampIsNotedInTheStatusBar()
     {
         MainWindow window;
-        openPair(window, m_files.config());
+        QVERIFY(m_files.open(window, m_files.config()));
         const QStringList before = logLines(&window);
         typeInto(editorOf(window, 1), QStringLiteral("25000"));
         QCOMPARE(window.statusBar()->currentMessage(),
@@ -251,7 +245,7 @@ private slots:
         QFETCH(QString, target);
         QFile::remove(m_files.path(target));
         MainWindow window;
-        openPair(window, m_files.config());
+        QVERIFY(m_files.open(window, m_files.config()));
         typeInto(editorOf(window, 1), QStringLiteral("4000"));
         typeInto(editorOf(window, 3), QStringLiteral("0x10"));
         DialogAnswerer answerer;

@@ -47,12 +47,6 @@ class PreflightTest : public QObject
 
     SavingFixture m_files;
 
-    void openPair(MainWindow &window, const QString &config)
-    {
-        QVERIFY(::openPair(&window, m_files.program(), config));
-        QVERIFY(window.projectLoaded());
-    }
-
 private slots:
     void theQuestionListsAndEachAnswerActs_data()
     {
@@ -106,7 +100,7 @@ private slots:
         const QString target = m_files.path(QStringLiteral("answered.ini"));
         QFile::remove(target);
         MainWindow window;
-        openPair(window, config);
+        QVERIFY(m_files.open(window, config));
         const QStringList logBefore = logLines(&window);
 
         DialogAnswerer answerer;
@@ -142,7 +136,7 @@ private slots:
         const QString config = m_files.path(QStringLiteral("program.ini"));
         QVERIFY(writeFile(config, SavingFixture::configText().replace("value=3000", "value=9000")));
         MainWindow window;
-        openPair(window, config);
+        QVERIFY(m_files.open(window, config));
         DialogAnswerer answerer;
         answerer.answerQuestion(QStringLiteral("修正后保存"))
             .answerFileDialog(m_files.path(QStringLiteral("asked.bin")))
@@ -159,7 +153,7 @@ private slots:
         const QString config = m_files.path(QStringLiteral("many.ini"));
         QVERIFY(writeFile(config, manyOutOfRange()));
         MainWindow window;
-        openPair(window, config);
+        QVERIFY(m_files.open(window, config));
         DialogAnswerer answerer;
         answerer.answerQuestion(QStringLiteral("取消"));
         clickButton(&window, "pushButton_SaveConfig");
