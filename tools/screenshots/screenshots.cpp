@@ -4,6 +4,7 @@
 // Usage: torvane_screenshots <output dir>
 
 #include "app/findingsdialog.h"
+#include "app/language.h"
 #include "app/mainwindow.h"
 #include "app/mainwindowform.h"
 #include "app/startup.h"
@@ -132,7 +133,7 @@ QString makeDemoFolder()
                   demo.filePath(QStringLiteral("motor.ini"))))
         qFatal("cannot copy the template pair from %s", qPrintable(templates.path()));
     // A parameter file that does not belong to the image (its speed limit 9000, out of
-    // range, where the image holds 3000), and one to compare with.
+    // range, where the image holds 3000), and one to compare with, which runs in reverse.
     QFile config(demo.filePath(QStringLiteral("motor.ini")));
     if (!config.open(QIODevice::ReadOnly))
         qFatal("cannot read the demo pair");
@@ -143,6 +144,7 @@ QString makeDemoFolder()
         !mismatched.write(QByteArray(text).replace("value=3000", "value=9000")) ||
         !other.open(QIODevice::WriteOnly) ||
         !other.write(QByteArray(text)
+                         .replace("value=1\n", "value=2\n")
                          .replace("value=3000", "value=5200")
                          .replace("value=12.5", "value=14.75")))
         qFatal("cannot write the demo's parameter files");
@@ -162,22 +164,29 @@ void pressButton(QMessageBox *box, const QString &text)
     box->reject();
 }
 
-void runTour(MainWindow &window, const QString &demo)
+// The window as it starts, on the template pair beside it.
+void showStart(MainWindow &window, const QDir &)
 {
     grab(QStringLiteral("main-window.png"), &window);
+}
 
-    const QString program = QDir(demo).filePath(QStringLiteral("motor.bin"));
-    const QString config = QDir(demo).filePath(QStringLiteral("motor.ini"));
+// The first file of the pair picked: the log says which one to open next.
+void showOpenProgram(MainWindow &window, const QDir &demo)
+{
+    const QString program = demo.filePath(QStringLiteral("motor.bin"));
     onNextDialog<QFileDialog>([program](QFileDialog *d) { selectFileAndAccept(d, program); });
     click(window, "pushButton_OpenProgram");
     grab(QStringLiteral("open-program.png"), &window);
+}
 
+// The pair complete, and the speed limit being typed next to its unit and its range.
+void showEditor(MainWindow &window, const QDir &demo)
+{
+    const QString config = demo.filePath(QStringLiteral("motor.ini"));
     onNextDialog<QFileDialog>([config](QFileDialog *d) { selectFileAndAccept(d, config); });
     click(window, "pushButton_OpenConfig");
     if (!window.projectLoaded() || window.model()->paramCount() < 2)
-        return fail(QStringLiteral("the pair in ") + demo + QStringLiteral(" did not load"));
-
-    // The speed limit being typed, next to its unit and its range.
+        return fail(QStringLiteral("the pair in ") + demo.path() + QStringLiteral(" did not load"));
     auto *speed = qobject_cast<QLineEdit *>(window.editor()->editorsOf(1).value(0));
     if (!speed)
         return fail(QStringLiteral("the speed limit has no line edit"));
@@ -188,12 +197,15 @@ void runTour(MainWindow &window, const QString &demo)
     QTest::qWait(settleMs);
     grab(QStringLiteral("editor.png"), &window);
     QTest::keyClick(speed, Qt::Key_Return);
+}
 
-    // The proposed name is accepted in the demo folder, then the prompt of success shown.
+// Save Program: the proposed name accepted in the demo folder, then the prompt of success.
+void showSaveProgram(MainWindow &window, const QDir &demo)
+{
     onNextDialog<QFileDialog>([&window, demo](QFileDialog *d) {
         grab(QStringLiteral("save-program-dialog.png"), &window, d);
         const auto *name = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        selectFileAndAccept(d, QDir(demo).filePath(name ? name->text() : QString()));
+        selectFileAndAccept(d, demo.filePath(name ? name->text() : QString()));
         onNextDialog<QMessageBox>([&window](QMessageBox *box) {
             grab(QStringLiteral("saved.png"), &window, box);
             pressOk(box);
@@ -202,33 +214,51 @@ void runTour(MainWindow &window, const QString &demo)
     click(window, "pushButton_SaveProgram");
     if (window.savedProgramPath().isEmpty())
         fail(QStringLiteral("the program was not saved"));
+}
 
-    // Changes marked: a value typed, an option picked, and a text that is no number, with
-    // the counts in the status bar.
+// Changes marked: a value typed, an option picked, and a text that is no number, with the
+// counts in the status bar.
+void showChanges(MainWindow &window, const QDir &)
+{
     activate(&window);
-    typeInto(speed, QStringLiteral("5000"));
+    typeInto(window.editor()->editorsOf(1).value(0), QStringLiteral("5000"));
     QWidget *mode = window.editor()->editorsOf(0).value(0);
     mode->setFocus();
     QTest::keyClick(mode, Qt::Key_Down);
     window.form()->tabWidget->setCurrentIndex(1);
     auto *mask = qobject_cast<QLineEdit *>(window.editor()->editorsOf(3).value(0));
+    if (!mask)
+        return fail(QStringLiteral("the fault mask has no line edit"));
     mask->setFocus();
     mask->selectAll();
     QTest::keyClicks(mask, QStringLiteral("0xZZ"));
     window.form()->tabWidget->setCurrentIndex(0);
     QTest::qWait(settleMs);
     grab(QStringLiteral("changes.png"), &window);
+}
 
-    // A search by variable name: one row left, the other tab dimmed.
+// The search from the keyboard: an address inside the float at 0x08007C08 typed, and Enter
+// takes the focus to its field, on the other tab. The search is cleared after.
+void showSearch(MainWindow &window, const QDir &)
+{
     QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("g_speed"));
+    QWidget *field = QApplication::focusWidget();
+    QTest::keyClicks(field, QStringLiteral("0x08007C0A"));
+    QTest::keyClick(field, Qt::Key_Return);
     QTest::qWait(settleMs);
+    if (QApplication::focusWidget() != window.editor()->editorsOf(2).value(0))
+        return fail(QStringLiteral("Enter did not reach the overcurrent's field"));
     grab(QStringLiteral("search.png"), &window);
+    QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+}
 
-    // A pair that does not belong together: the changes are set aside when asked, and the
-    // check's findings listed.
-    const QString mismatched = QDir(demo).filePath(QStringLiteral("mismatched.ini"));
+// A pair that does not belong together: the changes are set aside when asked, and the
+// check's findings listed.
+void showFindings(MainWindow &window, const QDir &demo)
+{
+    const QString program = demo.filePath(QStringLiteral("motor.bin"));
+    const QString mismatched = demo.filePath(QStringLiteral("mismatched.ini"));
     onNextDialog<QMessageBox>(
         [](QMessageBox *box) { pressButton(box, QStringLiteral("放弃修改")); });
     onNextDialog<QFileDialog>([program](QFileDialog *d) { selectFileAndAccept(d, program); });
@@ -240,9 +270,13 @@ void runTour(MainWindow &window, const QString &demo)
     QTest::qWait(settleMs);
     grab(QStringLiteral("findings.png"), &window, window.findingsDialog());
     window.findingsDialog()->close();
+}
 
-    // Compared with another parameter file, the values that differ ready to be taken.
-    const QString other = QDir(demo).filePath(QStringLiteral("bench-tuned.ini"));
+// Compared with another parameter file: the values that differ, an option among them, none
+// ticked yet.
+void showComparison(MainWindow &window, const QDir &demo)
+{
+    const QString other = demo.filePath(QStringLiteral("bench-tuned.ini"));
     onNextDialog<QFileDialog>([&window, other](QFileDialog *d) {
         selectFileAndAccept(d, other);
         onNextDialog<QDialog>([&window](QDialog *compare) {
@@ -251,14 +285,48 @@ void runTour(MainWindow &window, const QString &demo)
         });
     });
     click(window, "pushButton_Compare");
+}
 
-    // The whole project in one table, held against that file as the reference.
+// The whole project in one table, held against that file as the reference.
+void showTable(MainWindow &window, const QDir &demo)
+{
+    const QString other = demo.filePath(QStringLiteral("bench-tuned.ini"));
     onNextDialog<QFileDialog>([other](QFileDialog *d) { selectFileAndAccept(d, other); });
     click(window, "pushButton_Reference");
     if (!window.tableShown() || !window.reference().isSet())
         return fail(QStringLiteral("the reference was not set"));
     QTest::qWait(settleMs);
     grab(QStringLiteral("table.png"), &window);
+}
+
+// The window as `torvane --language en` starts it the first time, on the template pair, in
+// place of the Chinese one.
+void showEnglish(MainWindow &chinese, const QDir &)
+{
+    chinese.hide();
+    QSettings(QStringLiteral("Torvane"), QStringLiteral("Torvane")).clear();
+    if (!applyLanguage(WindowLanguage::English))
+        return fail(QStringLiteral("the English catalogue did not load"));
+    MainWindow window;
+    window.move(0, 0);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return fail(QStringLiteral("the English window was never shown"));
+    activate(&window);
+    QTest::qWait(settleMs);
+    grab(QStringLiteral("english.png"), &window);
+}
+
+// Each step takes its pictures and leaves the window as the next one expects it.
+void runTour(MainWindow &window, const QDir &demo)
+{
+    using Step = void (*)(MainWindow &, const QDir &);
+    for (const Step step : {showStart, showOpenProgram, showEditor, showSaveProgram, showChanges,
+                            showSearch, showFindings, showComparison, showTable, showEnglish}) {
+        step(window, demo);
+        if (g_failed)
+            return;
+    }
 }
 
 } // namespace
@@ -273,6 +341,9 @@ int main(int argc, char **argv)
     prepareToolkit();
     QApplication application(argc, argv);
     applyStyle();
+    // Chinese whatever the locale, Qt's own texts included, as a first start is.
+    if (!applyLanguage(WindowLanguage::Chinese))
+        qFatal("cannot load the Chinese translations of Qt's own texts");
     // A steady text cursor, so that a grab never depends on where the blink is.
     QApplication::setCursorFlashTime(0);
     // The tour starts on the pages and switches views itself, whatever the user chose.
@@ -298,6 +369,6 @@ int main(int argc, char **argv)
         qFatal("the window was never shown");
     activate(&window);
     QTest::qWait(settleMs);
-    runTour(window, demo);
+    runTour(window, QDir(demo));
     return g_failed ? 1 : 0;
 }
