@@ -1,5 +1,6 @@
 #include "projecttable.h"
 
+#include "celltextdelegate.h"
 #include "currentvaluedelegate.h"
 #include "projecttablefilter.h"
 #include "projecttablemodel.h"
@@ -23,6 +24,7 @@ ProjectTable::ProjectTable(QWidget *parent)
     setObjectName(QStringLiteral("projectTable"));
     m_view->setObjectName(QStringLiteral("tableView_Parameters"));
     m_view->setModel(m_filter);
+    m_view->setItemDelegate(new CellTextDelegate(m_view));
     m_view->setItemDelegateForColumn(m_table->sectionOf(ProjectTableModel::Column::Current),
                                      new CurrentValueDelegate(m_view));
     m_view->setEditColumn(m_table->sectionOf(ProjectTableModel::Column::Current));
