@@ -13,29 +13,18 @@ QVector<PreflightItem> preflight(const ProjectModel &model)
         if (!isSavedParameter(model, i) || !model.isValid(i))
             continue;
         const ParamInfo &param = model.params().at(i);
+        const QString text = model.text(i);
         if (!model.isChanged(i)) {
             const ValueChange change = loadChange(param);
             // A value that is none of the options is kept as loaded, not changed.
-            if (change != ValueChange::None && change != ValueChange::NotAnOption) {
-                PreflightItem item;
-                item.index = i;
-                item.kind = PreflightKind::ChangedByLoading;
-                item.valueText = model.text(i);
-                item.change = change;
-                items.append(item);
-            }
+            if (change != ValueChange::None && change != ValueChange::NotAnOption)
+                items.append({i, PreflightKind::ChangedByLoading, text, QString(), change});
         }
         if (valueFormOf(param) != ValueForm::Number)
             continue;
-        const QString bound = clampedText(param, model.text(i));
-        if (bound != model.text(i)) {
-            PreflightItem item;
-            item.index = i;
-            item.kind = PreflightKind::OutOfRange;
-            item.valueText = model.text(i);
-            item.boundText = bound;
-            items.append(item);
-        }
+        const QString bound = clampedText(param, text);
+        if (bound != text)
+            items.append({i, PreflightKind::OutOfRange, text, bound, ValueChange::None});
     }
     return items;
 }

@@ -33,25 +33,32 @@ void unreadable(QVector<ReadBackFailure> *failures, const QString &path, const Q
     failure.text = QCoreApplication::translate("ReadBack", "无法读回: %1").arg(reason);
 }
 
+// Where the bytes read back first differ from those written, or, when one is the start
+// of the other, their sizes; differsAt says where, with %1 for the offset.
+void describeDifference(ReadBackFailure &failure, const QByteArray &back, const QByteArray &written,
+                        const QString &differsAt)
+{
+    const int common = qMin(back.size(), written.size());
+    int offset = 0;
+    while (offset < common && back.at(offset) == written.at(offset))
+        ++offset;
+    failure.offset = offset;
+    failure.text = offset == common
+                       ? QCoreApplication::translate("ReadBack", "读回 %1 字节, 写入的是 %2 字节")
+                             .arg(back.size())
+                             .arg(written.size())
+                       : differsAt.arg(offset, 0, 16);
+}
+
 // Whether a file read back is the bytes written; says where it is not.
 bool sameBytes(QVector<ReadBackFailure> *failures, const QString &path, const QByteArray &back,
                const QByteArray &written)
 {
     if (back == written)
         return true;
-    ReadBackFailure &failure = failed(failures, ReadBackProblem::FileBytesDiffer, path);
-    const int common = qMin(back.size(), written.size());
-    int offset = 0;
-    while (offset < common && back.at(offset) == written.at(offset))
-        ++offset;
-    failure.offset = offset;
-    failure.text =
-        offset == common
-            ? QCoreApplication::translate("ReadBack", "读回 %1 字节, 写入的是 %2 字节")
-                  .arg(back.size())
-                  .arg(written.size())
-            : QCoreApplication::translate("ReadBack", "文件偏移 0x%1 处的字节与写入的不同")
-                  .arg(offset, 0, 16);
+    describeDifference(
+        failed(failures, ReadBackProblem::FileBytesDiffer, path), back, written,
+        QCoreApplication::translate("ReadBack", "文件偏移 0x%1 处的字节与写入的不同"));
     return false;
 }
 
@@ -125,19 +132,9 @@ QVector<ReadBackFailure> verifyImage(const ProjectModel &model, const SavedProgr
     }
 
     if (paramsWritten && image != saved.image) {
-        ReadBackFailure &failure = fail(ReadBackProblem::ImageBytesDiffer);
-        const int common = qMin(image.size(), saved.image.size());
-        int offset = 0;
-        while (offset < common && image.at(offset) == saved.image.at(offset))
-            ++offset;
-        failure.offset = offset;
-        failure.text =
-            offset == common
-                ? QCoreApplication::translate("ReadBack", "读回 %1 字节, 写入的是 %2 字节")
-                      .arg(image.size())
-                      .arg(saved.image.size())
-                : QCoreApplication::translate("ReadBack", "偏移 0x%1 处的字节与写入的不同")
-                      .arg(offset, 0, 16);
+        describeDifference(
+            fail(ReadBackProblem::ImageBytesDiffer), image, saved.image,
+            QCoreApplication::translate("ReadBack", "偏移 0x%1 处的字节与写入的不同"));
     }
     return failures;
 }
