@@ -8,7 +8,7 @@
 // Enter goes to the first match.
 #include "barewindow.h"
 #include "editorrows.h"
-#include "generate.h"
+#include "openedproject.h"
 #include "timedpart.h"
 
 #include "app/mainwindowform.h"
@@ -22,8 +22,6 @@
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
-#include <QUndoStack>
 #include <QtTest>
 
 #include <memory>
@@ -42,13 +40,7 @@ private slots:
     void initTestCase()
     {
         applyStyle();
-        QVERIFY(m_dir.isValid());
-        m_files = generateProject(m_dir.path(), paramCount);
-        QCOMPARE(m_files.shownCount, paramCount);
-        const PairLoad load = loadPair(m_files.parameterPath, m_files.imagePath);
-        QVERIFY(load.ok());
-        m_model = std::make_unique<ProjectModel>(load.project);
-        m_edits = std::make_unique<ValueEdits>(m_model.get(), &m_undoStack);
+        QVERIFY(openGeneratedProject(m_project, paramCount));
         setUpBareWindow(&m_window, &m_form);
         m_window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&m_window));
@@ -72,7 +64,7 @@ private slots:
                           const QVector<Finding> findings = checkPair(load.project);
                           m_opened = std::make_unique<ProjectModel>(load.project);
                           m_openedEdits =
-                              std::make_unique<ValueEdits>(m_opened.get(), &m_undoStack);
+                              std::make_unique<ValueEdits>(m_opened.get(), &m_project.undoStack);
                           m_pages->build(m_opened.get(), m_openedEdits.get());
                           m_pages->setNotes(findingTextsByParameter(findings));
                           settle();
@@ -84,7 +76,7 @@ private slots:
     {
         benchmarkPart([this] { m_pages->clear(); },
                       [this] {
-                          m_pages->build(m_model.get(), m_edits.get());
+                          m_pages->build(m_project.model.get(), m_project.edits.get());
                           settle();
                       });
         checkBuilt(shown());
@@ -95,7 +87,7 @@ private slots:
         Shown removed;
         benchmarkPart(
             [this, &removed] {
-                m_pages->build(m_model.get(), m_edits.get());
+                m_pages->build(m_project.model.get(), m_project.edits.get());
                 settle();
                 removed = shown();
             },
@@ -112,7 +104,7 @@ private slots:
     // again, as typing a name and clearing it does.
     void searchKeystroke()
     {
-        m_pages->build(m_model.get(), m_edits.get());
+        m_pages->build(m_project.model.get(), m_project.edits.get());
         settle();
         const QStringList queries = {QStringLiteral("g"),         QStringLiteral("g_"),
                                      QStringLiteral("g_param"),   QStringLiteral("g_param1"),
@@ -135,7 +127,7 @@ private slots:
     // what clicking its tab costs, search or not.
     void searchAndEnter()
     {
-        m_pages->build(m_model.get(), m_edits.get());
+        m_pages->build(m_project.model.get(), m_project.edits.get());
         settle();
         const QStringList queries = {QStringLiteral("g_param1999"), QStringLiteral("0x08001f"),
                                      QStringLiteral("g_param42"), QStringLiteral("1f0c")};
@@ -195,11 +187,8 @@ private:
         QVERIFY(built.laidOut);
     }
 
-    QTemporaryDir m_dir;
-    GeneratedProject m_files;
-    QUndoStack m_undoStack;
-    std::unique_ptr<ProjectModel> m_model;
-    std::unique_ptr<ValueEdits> m_edits;
+    OpenedProject m_project;
+    const GeneratedProject &m_files = m_project.files;
     std::unique_ptr<ProjectModel> m_opened; // the model of the last pair opened
     std::unique_ptr<ValueEdits> m_openedEdits;
     QMainWindow m_window;

@@ -5,7 +5,7 @@
 // and beside its wall time the processor time it took, which other work on a shared
 // machine does not stretch.
 #include "barewindow.h"
-#include "generate.h"
+#include "openedproject.h"
 #include "timedpart.h"
 
 #include "app/mainwindowform.h"
@@ -15,20 +15,15 @@
 #include "editor/projecttablefilter.h"
 #include "editor/projecttablemodel.h"
 #include "editor/projecttableview.h"
-#include "editor/valueedits.h"
-#include "project/projectmodel.h"
 #include "project/reference.h"
 
 #include <QMainWindow>
 #include <QTabWidget>
-#include <QTemporaryDir>
-#include <QUndoStack>
 #include <QVBoxLayout>
 #include <QtTest>
 
 #include <ctime>
 #include <iterator>
-#include <memory>
 
 namespace {
 
@@ -65,30 +60,25 @@ private slots:
     void initTestCase()
     {
         applyStyle();
-        QVERIFY(m_dir.isValid());
-        m_files = generateProject(m_dir.path(), paramCount);
-        QCOMPARE(m_files.shownCount, paramCount);
-        const PairLoad load = loadPair(m_files.parameterPath, m_files.imagePath);
-        QVERIFY(load.ok());
-        m_model = std::make_unique<ProjectModel>(load.project);
-        m_edits = std::make_unique<ValueEdits>(m_model.get(), &m_undoStack);
+        QVERIFY(openGeneratedProject(m_project, paramCount));
+        const Project &project = m_project.model->project();
         // The reference: the same image with one byte in seven changed.
-        QByteArray other = load.project.image;
+        QByteArray other = project.image;
         for (int i = 0; i < other.size(); i += 7)
             other[i] = char(other.at(i) ^ 0x01);
         const ReferenceLoad reference = referenceFromImage(
-            *m_model, QStringLiteral("reference.bin"), other, load.project.imageBase);
+            *m_project.model, QStringLiteral("reference.bin"), other, project.imageBase);
         QVERIFY(reference.ok());
         m_reference = reference.reference;
 
         setUpBareWindow(&m_window, &m_form);
         m_pages = new EditorPages(m_form.tabWidget, this);
-        m_pages->build(m_model.get(), m_edits.get());
+        m_pages->build(m_project.model.get(), m_project.edits.get());
         // As the window has it: the table beneath the pages, shown in their place.
         m_table = new ProjectTable(m_form.widget_Tab);
         m_table->hide();
         m_form.verticalLayout_4->addWidget(m_table);
-        m_table->setProject(m_model.get(), m_edits.get());
+        m_table->setProject(m_project.model.get(), m_project.edits.get());
         m_table->setReference(&m_reference);
         m_window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&m_window));
@@ -194,11 +184,8 @@ private:
         QCOMPARE(m_table->tableModel()->rowCount(), m_files.shownCount);
     }
 
-    QTemporaryDir m_dir;
-    GeneratedProject m_files;
-    QUndoStack m_undoStack;
-    std::unique_ptr<ProjectModel> m_model;
-    std::unique_ptr<ValueEdits> m_edits;
+    OpenedProject m_project;
+    const GeneratedProject &m_files = m_project.files;
     Reference m_reference;
     QMainWindow m_window;
     MainWindowForm m_form;
