@@ -107,6 +107,8 @@ END {
         "build the same pages from a model in memory", "buildOnly/", 1)
     frameRow("One keystroke in the search field over those rows, laid out and painted", "searchKeystroke/")
     frameRow("A keystroke in the search field and Enter to the first match, over those rows", "searchAndEnter/")
+    frameRow("A keystroke in a field of those rows, every value unlike the image's: its findings checked again", "fieldKeystroke/findings list closed")
+    frameRow("The same keystroke with the findings list open, filled again", "fieldKeystroke/findings list open")
     frameRow("Switch from those pages to the table of the 2,000 parameters, with a reference", "switchToTable/")
     slowest = ""
     for (key in times)
