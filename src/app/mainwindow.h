@@ -167,7 +167,10 @@ private:
 
     // Shows what the check of the pair on show found: marks, the log line, 检查结果.
     void showFindings();
+    // The findings of the live check: on the rows, in the table, counted.
+    void takeFindings();
     void showFindingsCount();
+    void checkAgainInLanguage();
     void showFindingsList();
     // A value changed: its findings follow it.
     void recheckFindings(int index);

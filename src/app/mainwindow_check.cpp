@@ -38,11 +38,7 @@ bool isParameterFilePath(const QString &path)
 
 void MainWindow::showFindings()
 {
-    m_findings = m_liveFindings ? m_liveFindings->all() : QVector<Finding>();
-    const QHash<int, QStringList> notes = findingTextsByParameter(m_findings);
-    m_editor->setNotes(notes);
-    m_table->setNotes(notes);
-    showFindingsCount();
+    takeFindings();
     if (m_findings.isEmpty()) {
         m_findingsDialog->hide();
         return;
@@ -53,6 +49,15 @@ void MainWindow::showFindings()
         appendLog(Messages::instruction(m_findings.first().text.toHtmlEscaped()));
     appendLog(Messages::instruction(
         tr("检查发现 %n 个问题, 详见“检查结果”", nullptr, m_findings.size())));
+}
+
+void MainWindow::takeFindings()
+{
+    m_findings = m_liveFindings ? m_liveFindings->all() : QVector<Finding>();
+    const QHash<int, QStringList> notes = findingTextsByParameter(m_findings);
+    m_editor->setNotes(notes);
+    m_table->setNotes(notes);
+    showFindingsCount();
 }
 
 void MainWindow::showFindingsCount()

@@ -5,6 +5,8 @@
 #include "mainwindowform.h"
 
 #include "editor/editorpages.h"
+#include "project/livefindings.h"
+#include "project/projectmodel.h"
 
 #include <QAction>
 #include <QEvent>
@@ -33,8 +35,22 @@ void MainWindow::retranslate()
     m_compareButton->setToolTip(tr("与另一个参数文件或程序文件比较参数值"));
     retranslateTable();
     makeUndoActions();
-    showFindingsCount();
+    checkAgainInLanguage();
     showChangeState();
+}
+
+// A finding's text is made in the language of its check, so a new language checks again:
+// the pair as loaded, then each value edited since.
+void MainWindow::checkAgainInLanguage()
+{
+    if (m_liveFindings) {
+        m_liveFindings = std::make_unique<LiveFindings>(*m_model);
+        for (int i = 0; i < m_model->paramCount(); ++i) {
+            if (m_model->isChanged(i))
+                m_liveFindings->recheck(i);
+        }
+    }
+    takeFindings();
 }
 
 // An undo action keeps the words it was made with, so a new language needs new actions.

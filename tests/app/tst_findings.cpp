@@ -2,10 +2,12 @@
 // 检查结果; values taken from the image or from another file; each save read back.
 #include "app/comparedialog.h"
 #include "app/findingsdialog.h"
+#include "app/language.h"
 #include "app/mainwindow.h"
 #include "params/valuetext.h"
 #include "project/projectmodel.h"
 
+#include "chinesetext.h"
 #include "dialoganswerer.h"
 #include "prompttext.h"
 #include "savingfixture.h"
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -134,6 +137,38 @@ private slots:
         QCOMPARE(button->text(), QStringLiteral("检查结果 (%1)").arg(before));
         QCOMPARE(window.findingsDialog()->table()->rowCount(), before);
         QVERIFY(speed->toolTip().contains(outOfRange));
+    }
+
+    // A finding's text follows the window's language, the edited values' findings too.
+    void theFindingsFollowTheLanguage()
+    {
+        MainWindow window;
+        openPair(window, m_config);
+        QWidget *speed = editorOf(window, 1);
+        typeInto(speed, QStringLiteral("5000")); // in range, still not the image's 3000
+        const int count = window.findings().size();
+        window.show();
+        clickButton(&window, "pushButton_Findings");
+
+        // The other tests speak Chinese, whatever becomes of this one.
+        const auto inChinese = qScopeGuard([] { applyLanguage(WindowLanguage::Chinese); });
+        QVERIFY(applyLanguage(WindowLanguage::English));
+        QCoreApplication::sendPostedEvents(); // the window's QEvent::LanguageChange
+        QCOMPARE(window.findings().size(), count);
+        for (const Finding &finding : window.findings())
+            QVERIFY2(!hasChinese(finding.text), qPrintable(finding.text));
+        QVERIFY(speed->toolTip().contains(
+            QStringLiteral("The program holds 3000, the parameter file 5000")));
+        QTableWidget *list = window.findingsDialog()->table();
+        QCOMPARE(list->rowCount(), count);
+        for (int row = 0; row < list->rowCount(); ++row)
+            QVERIFY(!hasChinese(list->item(row, 1)->text()));
+
+        QVERIFY(applyLanguage(WindowLanguage::Chinese));
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(
+            speed->toolTip().contains(QStringLiteral("程序中的值 3000 与参数文件的值 5000 不同")));
+        QCOMPARE(window.findings().size(), count);
     }
 
     // Once a new pair is begun the pages are gone, and so are their findings and counts.

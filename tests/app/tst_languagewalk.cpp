@@ -6,6 +6,7 @@
 #include "app/mainwindow.h"
 #include "editor/editorpages.h"
 
+#include "chinesetext.h"
 #include "dialoganswerer.h"
 #include "standinprogrammer.h"
 #include "testfiles.h"
@@ -21,7 +22,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -155,9 +155,6 @@ std::function<void(QWidget *)> readAndClose(Walk &walk)
     };
 }
 
-const QRegularExpression
-    chinese(QStringLiteral("[\\x{3000}-\\x{303f}\\x{3400}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
-
 } // namespace
 
 class LanguageWalkTest : public QObject
@@ -258,7 +255,7 @@ private slots:
             return;
         QStringList found;
         for (const QString &text : qAsConst(walk.texts)) {
-            if (text.contains(chinese))
+            if (hasChinese(text))
                 found << text;
         }
         found.removeDuplicates();
