@@ -6,6 +6,7 @@
 // take it back, so each one changes the value and the finding's text.
 #include "generate.h"
 
+#include "app/findingsdialog.h"
 #include "app/mainwindow.h"
 #include "app/mainwindowform.h"
 #include "app/startup.h"
@@ -68,11 +69,9 @@ private slots:
     void fieldKeystroke()
     {
         QFETCH(bool, listOpen);
-        auto *list = m_window->findChild<QDialog *>(QStringLiteral("findingsDialog"));
-        QVERIFY(list);
         if (listOpen)
             m_findingsButton->click();
-        else
+        else if (QDialog *list = m_window->findingsDialog())
             list->hide();
         m_field->activateWindow();
         m_field->setFocus();
@@ -87,7 +86,7 @@ private slots:
         if (keystroke % 2)
             QTest::keyClick(m_field, Qt::Key_Backspace);
         QCOMPARE(m_field->text(), before);
-        QCOMPARE(list->isVisible(), listOpen);
+        QCOMPARE(m_window->findingsDialog() && m_window->findingsDialog()->isVisible(), listOpen);
         qInfo("rows built: %d", paramCount);
     }
 

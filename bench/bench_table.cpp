@@ -80,6 +80,8 @@ private slots:
         m_form.verticalLayout_4->addWidget(m_table);
         m_table->setProject(m_project.model.get(), m_project.edits.get());
         m_table->setReference(&m_reference);
+        // The view is made at the first switch, once; the figures are of the switches after.
+        m_table->view();
         m_window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&m_window));
         settle();

@@ -67,6 +67,7 @@ public:
     QString statusText() const;
     // What the check of the last loaded pair found.
     const QVector<Finding> &findings() const { return m_findings; }
+    // Null until 检查结果 is first opened.
     FindingsDialog *findingsDialog() const { return m_findingsDialog; }
     // The whole project in one table, shown instead of the pages while 表格视图 is down.
     ProjectTable *table() const { return m_table; }
@@ -224,7 +225,7 @@ private:
 
     std::unique_ptr<LiveFindings> m_liveFindings;
     QVector<Finding> m_findings;
-    FindingsDialog *m_findingsDialog;
+    FindingsDialog *m_findingsDialog = nullptr; // made when first opened
     QPushButton *m_findingsButton;
     QPushButton *m_compareButton;
     std::function<void()> m_beforeReadBack;

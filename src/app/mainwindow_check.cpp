@@ -40,7 +40,8 @@ void MainWindow::showFindings()
 {
     takeFindings();
     if (m_findings.isEmpty()) {
-        m_findingsDialog->hide();
+        if (m_findingsDialog)
+            m_findingsDialog->hide();
         return;
     }
     // A file that is no parameter file is said in so many words: the count alone would hide
@@ -65,7 +66,7 @@ void MainWindow::showFindingsCount()
     m_findingsButton->setText(tr("检查结果 (%1)").arg(m_findings.size()));
     m_findingsButton->setEnabled(!m_findings.isEmpty());
     // A hidden list is filled when it is opened.
-    if (m_findingsDialog->isVisible())
+    if (m_findingsDialog && m_findingsDialog->isVisible())
         showFindingsList();
 }
 
@@ -86,6 +87,12 @@ void MainWindow::recheckFindings(int index)
 
 void MainWindow::openFindings()
 {
+    // Made when first opened: most pairs never need it, and it is part of start-up else.
+    if (!m_findingsDialog) {
+        m_findingsDialog = new FindingsDialog(this);
+        connect(m_findingsDialog, &FindingsDialog::parameterChosen, m_editor,
+                &EditorPages::showEditor);
+    }
     showFindingsList();
     m_findingsDialog->show();
     m_findingsDialog->raise();

@@ -73,10 +73,8 @@ void MainWindow::setUpEditing()
     toolLayout->addWidget(m_compareButton);
     setUpTable(toolRow, toolLayout);
     m_form->verticalLayout_4->insertWidget(0, toolRow);
-    m_findingsDialog = new FindingsDialog(this);
     connect(m_findingsButton, &QPushButton::clicked, this, &MainWindow::openFindings);
     connect(m_compareButton, &QPushButton::clicked, this, &MainWindow::compareWithFile);
-    connect(m_findingsDialog, &FindingsDialog::parameterChosen, m_editor, &EditorPages::showEditor);
     m_editor->setRowActions([this](QMenu *menu, int index) { addRowActions(menu, index); });
     connect(m_searchBar, &SearchBar::filterChanged, this, &MainWindow::applyFilter);
     connect(m_searchBar, &SearchBar::nextMatchRequested, this, [this] { goToMatch(true); });

@@ -19,9 +19,21 @@ const int startWidths[] = {56, 160, 150, 120, 90, 120, 120, 120, 120, 100, 200, 
 
 ProjectTable::ProjectTable(QWidget *parent)
     : QWidget(parent), m_table(new ProjectTableModel(this)),
-      m_filter(new ProjectTableFilter(m_table, this)), m_view(new ProjectTableView(this))
+      m_filter(new ProjectTableFilter(m_table, this))
 {
     setObjectName(QStringLiteral("projectTable"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    // The reference column comes and goes; every other column keeps its width.
+    connect(m_table, &QAbstractItemModel::columnsInserted, this, &ProjectTable::applyColumnWidths);
+    connect(m_table, &QAbstractItemModel::columnsRemoved, this, &ProjectTable::applyColumnWidths);
+}
+
+ProjectTableView *ProjectTable::view()
+{
+    if (m_view)
+        return m_view;
+    m_view = new ProjectTableView(this);
     m_view->setObjectName(QStringLiteral("tableView_Parameters"));
     m_view->setModel(m_filter);
     m_view->setItemDelegate(new CellTextDelegate(m_view));
@@ -30,17 +42,24 @@ ProjectTable::ProjectTable(QWidget *parent)
     m_view->setEditColumn(m_table->sectionOf(ProjectTableModel::Column::Current));
     m_view->sortByColumn(0, Qt::AscendingOrder);
     setFocusProxy(m_view);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_view);
-    // The reference column comes and goes; every other column keeps its width.
-    const auto applyWidths = [this] {
-        for (int section = 0; section < m_table->columnCount(); ++section)
-            m_view->setColumnWidth(section, startWidths[int(m_table->columnAt(section))]);
-    };
-    applyWidths();
-    connect(m_table, &QAbstractItemModel::columnsInserted, this, applyWidths);
-    connect(m_table, &QAbstractItemModel::columnsRemoved, this, applyWidths);
+    layout()->addWidget(m_view);
+    applyColumnWidths();
+    return m_view;
+}
+
+void ProjectTable::setVisible(bool visible)
+{
+    if (visible)
+        view();
+    QWidget::setVisible(visible);
+}
+
+void ProjectTable::applyColumnWidths()
+{
+    if (!m_view)
+        return;
+    for (int section = 0; section < m_table->columnCount(); ++section)
+        m_view->setColumnWidth(section, startWidths[int(m_table->columnAt(section))]);
 }
 
 void ProjectTable::setProject(ProjectModel *model, ValueEdits *edits)
@@ -74,7 +93,7 @@ bool ProjectTable::focusRow(bool forward)
     const int rows = m_filter->rowCount();
     if (rows == 0)
         return false;
-    const QModelIndex current = m_view->currentIndex();
+    const QModelIndex current = view()->currentIndex();
     const int row = !current.isValid() ? (forward ? 0 : rows - 1)
                                        : (current.row() + (forward ? 1 : rows - 1)) % rows;
     const QModelIndex next = m_filter->index(row, current.isValid() ? current.column() : 0);

@@ -34,15 +34,21 @@ public:
     // the search's F3 and Shift+F3 do on the pages. False when no row is shown.
     bool focusRow(bool forward);
 
-    ProjectTableView *view() const { return m_view; }
+    // The view is made when the table is first shown (or asked for): most sessions never
+    // show it, and making it is a tenth of the window's start-up.
+    ProjectTableView *view();
     ProjectTableModel *tableModel() const { return m_table; }
     ProjectTableFilter *filter() const { return m_filter; }
+
+    void setVisible(bool visible) override;
 
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void applyColumnWidths();
+
     ProjectTableModel *m_table;
     ProjectTableFilter *m_filter;
-    ProjectTableView *m_view;
+    ProjectTableView *m_view = nullptr;
 };
