@@ -9,6 +9,7 @@
 #include "barewindow.h"
 #include "editorrows.h"
 #include "openedproject.h"
+#include "settle.h"
 #include "timedpart.h"
 
 #include "app/mainwindowform.h"
@@ -67,7 +68,7 @@ private slots:
                               std::make_unique<ValueEdits>(m_opened.get(), &m_project.undoStack);
                           m_pages->build(m_opened.get(), m_openedEdits.get());
                           m_pages->setNotes(findingTextsByParameter(findings));
-                          settle();
+                          QVERIFY(settle(&m_window) > 0);
                       });
         checkBuilt(shown());
     }
@@ -77,7 +78,7 @@ private slots:
         benchmarkPart([this] { m_pages->clear(); },
                       [this] {
                           m_pages->build(m_project.model.get(), m_project.edits.get());
-                          settle();
+                          QVERIFY(settle(&m_window) > 0);
                       });
         checkBuilt(shown());
     }
@@ -88,12 +89,12 @@ private slots:
         benchmarkPart(
             [this, &removed] {
                 m_pages->build(m_project.model.get(), m_project.edits.get());
-                settle();
+                settle(&m_window);
                 removed = shown();
             },
             [this] {
                 m_pages->clear();
-                settle();
+                QVERIFY(settle(&m_window) > 0);
             });
         QCOMPARE(m_form.tabWidget->count(), 0);
         checkBuilt(removed);
@@ -105,7 +106,7 @@ private slots:
     void searchKeystroke()
     {
         m_pages->build(m_project.model.get(), m_project.edits.get());
-        settle();
+        settle(&m_window);
         const QStringList queries = {QStringLiteral("g"),         QStringLiteral("g_"),
                                      QStringLiteral("g_param"),   QStringLiteral("g_param1"),
                                      QStringLiteral("g_param12"), QString()};
@@ -114,7 +115,7 @@ private slots:
         QBENCHMARK
         {
             shownRows = m_pages->filterRows(queries.at(keystroke++ % queries.size()), false);
-            settle();
+            settle(&m_window);
         }
         qInfo("rows built: %d", editorRowCount(m_form.tabWidget));
         QVERIFY(shownRows >= 0);
@@ -128,13 +129,13 @@ private slots:
     void searchAndEnter()
     {
         m_pages->build(m_project.model.get(), m_project.edits.get());
-        settle();
+        settle(&m_window);
         const QStringList queries = {QStringLiteral("g_param1999"), QStringLiteral("0x08001f"),
                                      QStringLiteral("g_param42"), QStringLiteral("1f0c")};
         for (const QString &query : queries) {
             m_pages->filterRows(query, false);
             m_pages->focusMatch(true);
-            settle();
+            settle(&m_window);
         }
         int keystroke = 0;
         bool found = false;
@@ -144,7 +145,7 @@ private slots:
             m_form.tabWidget->tabBar()->setFocus();
             m_pages->filterRows(queries.at(keystroke++ % queries.size()), false);
             found = m_pages->focusMatch(true);
-            settle();
+            QVERIFY(settle(&m_window) > 0);
         }
         qInfo("rows built: %d", editorRowCount(m_form.tabWidget));
         QVERIFY(found);
@@ -164,17 +165,6 @@ private:
         const auto *page = qobject_cast<QScrollArea *>(m_form.tabWidget->currentWidget());
         return {m_form.tabWidget->count(), editorRowCount(m_form.tabWidget),
                 page && page->isVisible() && page->widget()->height() > page->height()};
-    }
-
-    // What the window does after its pages change, before the user sees them: it handles
-    // the events posted meanwhile (every new widget's polish, the layouts) and paints.
-    // Events posted while posted events are handled wait for the next round, as in the
-    // event loop; the pages settle within three rounds.
-    void settle()
-    {
-        for (int round = 0; round < 4; ++round)
-            QCoreApplication::sendPostedEvents();
-        m_window.repaint();
     }
 
     // A figure measures the pages the file lists, shown; scripts/bench reads the rows from

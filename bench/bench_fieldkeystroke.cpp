@@ -5,6 +5,7 @@
 // the findings list open, the list is filled again as well. The keystrokes type a digit and
 // take it back, so each one changes the value and the finding's text.
 #include "generate.h"
+#include "settle.h"
 
 #include "app/findingsdialog.h"
 #include "app/mainwindow.h"
@@ -56,7 +57,7 @@ private slots:
         QVERIFY(m_field);
         m_field->setFocus();
         m_field->end(false);
-        settle();
+        settle(m_window.get());
     }
 
     void fieldKeystroke_data()
@@ -75,13 +76,13 @@ private slots:
             list->hide();
         m_field->activateWindow();
         m_field->setFocus();
-        settle();
+        settle(m_window.get());
         const QString before = m_field->text();
         int keystroke = 0;
         QBENCHMARK
         {
             QTest::keyClick(m_field, keystroke++ % 2 ? Qt::Key_Backspace : Qt::Key_1);
-            settle();
+            QVERIFY(settle(m_window.get()) > 0);
         }
         if (keystroke % 2)
             QTest::keyClick(m_field, Qt::Key_Backspace);
@@ -91,15 +92,6 @@ private slots:
     }
 
 private:
-    // What the window does before the user sees a change, as the other editor benchmarks
-    // have it: it handles the events posted meanwhile (the layouts) and paints.
-    void settle()
-    {
-        for (int round = 0; round < 4; ++round)
-            QCoreApplication::sendPostedEvents();
-        m_window->repaint();
-    }
-
     QTemporaryDir m_settings;
     QTemporaryDir m_dir;
     std::unique_ptr<MainWindow> m_window;

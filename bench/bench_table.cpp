@@ -6,6 +6,7 @@
 // machine does not stretch.
 #include "barewindow.h"
 #include "openedproject.h"
+#include "settle.h"
 #include "timedpart.h"
 
 #include "app/mainwindowform.h"
@@ -84,7 +85,7 @@ private slots:
         m_table->view();
         m_window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&m_window));
-        settle();
+        settle(&m_window);
     }
 
     // The pages give way to the table, which is laid out and painted.
@@ -95,13 +96,13 @@ private slots:
             [this] {
                 m_table->hide();
                 m_form.tabWidget->show();
-                settle();
+                settle(&m_window);
             },
             [this, &time] {
                 time.start();
                 m_form.tabWidget->hide();
                 m_table->show();
-                settle();
+                QVERIFY(settle(&m_window) > 0);
                 time.stop();
             });
         time.report();
@@ -132,7 +133,7 @@ private slots:
                       [this, view, section, &time] {
                           time.start();
                           view->sortByColumn(section, Qt::AscendingOrder);
-                          settle();
+                          QVERIFY(settle(&m_window) > 0);
                           time.stop();
                       });
         time.report();
@@ -155,7 +156,7 @@ private slots:
         {
             time.start();
             m_table->setFilter(queries.at(keystroke++ % queries.size()), false, false);
-            settle();
+            settle(&m_window);
             time.stop();
         }
         time.report();
@@ -167,16 +168,7 @@ private:
     {
         m_form.tabWidget->hide();
         m_table->show();
-        settle();
-    }
-
-    // What the window does before the user sees a change, as bench_editor has it: it
-    // handles the events posted meanwhile (the layouts) and paints.
-    void settle()
-    {
-        for (int round = 0; round < 4; ++round)
-            QCoreApplication::sendPostedEvents();
-        m_window.repaint();
+        settle(&m_window);
     }
 
     // scripts/bench reads the rows from the message: the rows of the whole table.
