@@ -80,8 +80,9 @@ void MainWindow::recheckFindings(int index)
     if (!m_liveFindings || !m_liveFindings->recheck(index))
         return;
     m_findings = m_liveFindings->all();
-    m_editor->setNotes(index, m_liveFindings->textsOf(index));
-    m_table->setNotes(findingTextsByParameter(m_findings));
+    const QStringList notes = m_liveFindings->textsOf(index);
+    m_editor->setNotes(index, notes);
+    m_table->setNotes(index, notes);
     showFindingsCount();
 }
 

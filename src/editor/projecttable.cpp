@@ -72,6 +72,11 @@ void ProjectTable::setNotes(const QHash<int, QStringList> &notes)
     m_table->setNotes(notes);
 }
 
+void ProjectTable::setNotes(int index, const QStringList &notes)
+{
+    m_table->setNotes(index, notes);
+}
+
 void ProjectTable::setReference(const Reference *reference)
 {
     m_table->setReference(reference);

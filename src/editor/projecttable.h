@@ -25,6 +25,7 @@ public:
     // replaced first; null shows no project.
     void setProject(ProjectModel *model, ValueEdits *edits);
     void setNotes(const QHash<int, QStringList> &notes);
+    void setNotes(int index, const QStringList &notes);
     // The reference, kept by the caller; null for none.
     void setReference(const Reference *reference);
     void setFilter(const QString &query, bool onlyChanged, bool onlyDifferentFromReference);

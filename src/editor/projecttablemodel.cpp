@@ -120,6 +120,16 @@ void ProjectTableModel::setNotes(const QHash<int, QStringList> &notes)
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
+void ProjectTableModel::setNotes(int index, const QStringList &notes)
+{
+    if (notes.isEmpty())
+        m_notes.remove(index);
+    else
+        m_notes.insert(index, notes);
+    if (index >= 0 && index < rowCount())
+        emit dataChanged(this->index(index, 0), this->index(index, columnCount() - 1));
+}
+
 void ProjectTableModel::setReference(const Reference *reference)
 {
     const bool wasSet = m_reference;

@@ -43,6 +43,8 @@ public:
     ProjectModel *projectModel() const;
     // Notes on parameters, such as the check's findings: marked and shown in the tooltips.
     void setNotes(const QHash<int, QStringList> &notes);
+    // One parameter's notes, as its value's findings change; none removes them.
+    void setNotes(int index, const QStringList &notes);
     // The reference the values are held against, kept by the caller; null for none.
     void setReference(const Reference *reference);
     const Reference *reference() const { return m_reference; }

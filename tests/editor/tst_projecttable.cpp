@@ -124,6 +124,8 @@ private slots:
         adapter.setReference(&reference);
         QCOMPARE(adapter.columnCount(), 12);
         adapter.setNotes({{1, {QStringLiteral("超出范围")}}});
+        adapter.setNotes(2, {QStringLiteral("程序中的值不同")});
+        adapter.setNotes(1, {});
         sorted.setFilter(QStringLiteral("g_"), true, false);
         m_model->setText(2, QStringLiteral("2.5"));
         m_model->setText(1, QStringLiteral("abc"));
