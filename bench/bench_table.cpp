@@ -1,9 +1,7 @@
 // The project's table over a generated pair of 2,000 shown parameters, in the main
 // window's place of the pages, with a reference set: switching from the pages to the
 // table, sorting by each column, and one keystroke of the search. A figure ends once the
-// window has laid out and painted the table. Each figure reports the rows the table holds,
-// and beside its wall time the processor time it took, which other work on a shared
-// machine does not stretch.
+// window has laid out and painted the table. Each figure reports the rows the table holds.
 #include "barewindow.h"
 #include "openedproject.h"
 #include "settle.h"
@@ -23,33 +21,11 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
-#include <ctime>
 #include <iterator>
 
 namespace {
 
 constexpr int paramCount = 2000;
-
-// The processor time of the runs of a figure's measured part.
-class ProcessorTime
-{
-public:
-    void start() { m_started = std::clock(); }
-    void stop()
-    {
-        m_total += std::clock() - m_started;
-        ++m_runs;
-    }
-    void report() const
-    {
-        qInfo("processor ms per run: %.2f", 1000.0 * double(m_total) / CLOCKS_PER_SEC / m_runs);
-    }
-
-private:
-    std::clock_t m_started = 0;
-    std::clock_t m_total = 0;
-    int m_runs = 0;
-};
 
 } // namespace
 
@@ -91,21 +67,17 @@ private slots:
     // The pages give way to the table, which is laid out and painted.
     void switchToTable()
     {
-        ProcessorTime time;
         benchmarkPart(
             [this] {
                 m_table->hide();
                 m_form.tabWidget->show();
                 settle(&m_window);
             },
-            [this, &time] {
-                time.start();
+            [this] {
                 m_form.tabWidget->hide();
                 m_table->show();
                 QVERIFY(settle(&m_window) > 0);
-                time.stop();
             });
-        time.report();
         QVERIFY(m_table->view()->isVisible());
         reportRows();
     }
@@ -128,15 +100,11 @@ private slots:
         QFETCH(int, section);
         showOnlyTable();
         ProjectTableView *view = m_table->view();
-        ProcessorTime time;
         benchmarkPart([view, section] { view->sortByColumn(section, Qt::DescendingOrder); },
-                      [this, view, section, &time] {
-                          time.start();
+                      [this, view, section] {
                           view->sortByColumn(section, Qt::AscendingOrder);
                           QVERIFY(settle(&m_window) > 0);
-                          time.stop();
                       });
-        time.report();
         reportRows();
     }
 
@@ -151,15 +119,11 @@ private slots:
                                      QStringLiteral("g_param"),   QStringLiteral("g_param1"),
                                      QStringLiteral("g_param12"), QString()};
         int keystroke = 0;
-        ProcessorTime time;
         QBENCHMARK
         {
-            time.start();
             m_table->setFilter(queries.at(keystroke++ % queries.size()), false, false);
             settle(&m_window);
-            time.stop();
         }
-        time.report();
         reportRows();
     }
 

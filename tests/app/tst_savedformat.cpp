@@ -53,11 +53,7 @@ class SavedFormatTest : public QObject
         }
         const QString config = path(QStringLiteral("motor%1.ini").arg(from));
         writeFile(config, readFile(sourcePath(QStringLiteral("Template/Torvane.ini"))));
-        DialogAnswerer answerer;
-        answerer.answerFileDialog(program).answerFileDialog(config);
-        clickButton(&window, "pushButton_OpenProgram");
-        clickButton(&window, "pushButton_OpenConfig");
-        if (!answerer.allAnswered() || !window.projectLoaded())
+        if (!openPair(&window, program, config) || !window.projectLoaded())
             return QByteArray();
         typeInto(window.editor()->editorsOf(1).value(0), QStringLiteral("4000"));
         QByteArray image =
@@ -161,11 +157,7 @@ private slots:
         QFETCH(bool, dangling);
         SavingFixture files;
         MainWindow window;
-        DialogAnswerer opening;
-        opening.answerFileDialog(files.program()).answerFileDialog(files.config());
-        clickButton(&window, "pushButton_OpenProgram");
-        clickButton(&window, "pushButton_OpenConfig");
-        VERIFY_ALL_ANSWERED(opening);
+        QVERIFY(openPair(&window, files.program(), files.config()));
 
         // A first save finds the name; the second, of the same image, meets the link.
         QTemporaryDir out;
